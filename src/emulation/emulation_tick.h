@@ -1,0 +1,68 @@
+#pragma once
+// One emulation tick, step by step: re-centre the pointer and the wheel, snapshot the
+// conditions, honour the disable chords, compute the axes and buttons, send the report.
+#include <cstdint>
+#include <optional>
+
+#include "emulation/condition_states.h"
+#include "emulation/joystick_channel.h"
+#include "emulation/mapping_tables.h"
+#include "hook/input_status.h"
+
+namespace stickvane {
+
+// An absolute pointer position on the 0..65535 scale of each screen axis.
+struct AbsoluteMove {
+  std::int32_t dx;
+  std::int32_t dy;
+  bool operator==(const AbsoluteMove&) const = default;
+};
+
+inline constexpr std::int32_t kAbsoluteCentre = 32768;
+
+// Injects an absolute pointer move; the installed mouse hook sees it before the call returns.
+class PointerInjector {
+ public:
+  virtual ~PointerInjector() = default;
+  virtual void MoveAbsolute(const AbsoluteMove& move) = 0;
+};
+
+// The test page's two refreshes, called at their places in the tick.
+class TickObserver {
+ public:
+  virtual ~TickObserver() = default;
+  virtual void ShowMouseState() {}
+  virtual void ShowJoystickState() {}
+};
+
+struct EmulationState {
+  MappingTables tables;
+  ConditionStates conditions{};
+  SourceValues sources{};
+};
+
+bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row);
+
+// The moves to the horizontal and vertical centre that keep the other coordinate; none while the
+// screen size is still unknown (no pointer move recorded yet).
+std::optional<AbsoluteMove> HorizontalCentringMove(const InputStatus& status);
+std::optional<AbsoluteMove> VerticalCentringMove(const InputStatus& status);
+
+// Steps 1 and 2: the vertical move is computed after the horizontal one has been injected.
+void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
+                     PointerInjector& pointer);
+// Step 3.
+void RecentreWheel(InputStatus& status, const KeyBindings& bindings);
+// Step 6: either chord held.
+bool IsJoystickDisabled(const InputStatus& status, const KeyBindings& bindings);
+// Step 7.1 and 7.2.
+void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
+                 const SourceValues& sources, JoystickReport& report);
+void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
+                    JoystickReport& report);
+
+// The whole tick.
+void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
+                      PointerInjector& pointer, TickObserver& observer);
+
+}  // namespace stickvane
