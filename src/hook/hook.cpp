@@ -49,10 +49,10 @@ void RecordWheel(const MSLLHOOKSTRUCT& event) {
   // 2^31 wheel units is beyond any real wheel anyway.
   gStatus.WheelTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(gStatus.WheelTotal) +
                                                  static_cast<std::uint32_t>(delta));
-  gStatus.WheelPos = static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(gStatus.WheelPos) +
-      (static_cast<std::uint32_t>(gStatus.WheelTotal) -
-       static_cast<std::uint32_t>(gStatus.WheelPrevTotal)));
+  gStatus.WheelPos =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(gStatus.WheelPos) +
+                                (static_cast<std::uint32_t>(gStatus.WheelTotal) -
+                                 static_cast<std::uint32_t>(gStatus.WheelPrevTotal)));
   gStatus.WheelPrevTotal = gStatus.WheelTotal;
 
   const std::int32_t range = static_cast<std::int32_t>(gStatus.WheelSteps) * kWheelUnitsPerStep;
@@ -116,9 +116,9 @@ LRESULT STICKVANE_HOOK_CALL HookKeyboard(int, WPARAM message, LPARAM event) {
   const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
   const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
   const auto code = static_cast<std::int16_t>(record.vkCode & 0xFFFF);
-  // The system documents codes 1..254; anything outside the table is not recorded at all, so
-  // it can neither write past the record nor reach a key binding or a capture.
-  if ((down || up) && code >= 0 && code < kKeyCount) {
+  // The system documents codes 1..254. Anything else is not recorded at all: it can neither
+  // write past the record nor press entry 0, which stands for "no key" in every binding.
+  if ((down || up) && code > 0 && code < kKeyCount) {
     gStatus.LastKey = code;
     gStatus.Keys[code] = down ? 1 : 0;
   }
@@ -128,6 +128,8 @@ LRESULT STICKVANE_HOOK_CALL HookKeyboard(int, WPARAM message, LPARAM event) {
   return 0;
 }
 
-InputStatus* STICKVANE_HOOK_CALL GetInputStatus() { return &gStatus; }
+InputStatus* STICKVANE_HOOK_CALL GetInputStatus() {
+  return &gStatus;
+}
 
 }  // extern "C"

@@ -15,10 +15,10 @@
 
 extern "C" {
 
-STICKVANE_HOOK_API stickvane::win::LRESULT STICKVANE_HOOK_CALL HookMouse(
-    int code, stickvane::win::WPARAM message, stickvane::win::LPARAM event);
-STICKVANE_HOOK_API stickvane::win::LRESULT STICKVANE_HOOK_CALL HookKeyboard(
-    int code, stickvane::win::WPARAM message, stickvane::win::LPARAM event);
+STICKVANE_HOOK_API stickvane::win::LRESULT STICKVANE_HOOK_CALL
+HookMouse(int code, stickvane::win::WPARAM message, stickvane::win::LPARAM event);
+STICKVANE_HOOK_API stickvane::win::LRESULT STICKVANE_HOOK_CALL
+HookKeyboard(int code, stickvane::win::WPARAM message, stickvane::win::LPARAM event);
 STICKVANE_HOOK_API stickvane::InputStatus* STICKVANE_HOOK_CALL GetInputStatus();
 
 }  // extern "C"
