@@ -1,0 +1,31 @@
+#include "platform/fake/fake_state.h"
+#include "platform/input_hooks.h"
+
+namespace stickvane::platform {
+
+namespace {
+const char* KindName(HookKind kind) {
+  return kind == HookKind::Mouse ? "mouse" : "keyboard";
+}
+
+hook::HookProc& Slot(HookKind kind) {
+  fake::State& s = fake::TheState();
+  return kind == HookKind::Mouse ? s.mouseHook : s.keyboardHook;
+}
+}  // namespace
+
+std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookProc procedure,
+                                                      const Library&) {
+  fake::Record(std::string("install ") + KindName(kind) + " hook");
+  if (procedure == nullptr) return nullptr;
+  Slot(kind) = procedure;
+  return std::unique_ptr<InstalledHook>(
+      new InstalledHook(kind, reinterpret_cast<void*>(&Slot(kind))));
+}
+
+InstalledHook::~InstalledHook() {
+  fake::Record(std::string("remove ") + KindName(kind_) + " hook");
+  Slot(kind_) = nullptr;
+}
+
+}  // namespace stickvane::platform

@@ -1,0 +1,129 @@
+#include "platform/fake/fake_platform.h"
+
+#include <algorithm>
+
+#include "platform/fake/fake_state.h"
+
+namespace stickvane::platform::fake {
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+void Record(std::string call) {
+  TheState().calls.push_back(std::move(call));
+}
+
+const std::vector<std::string>& Calls() {
+  return TheState().calls;
+}
+void ClearCalls() {
+  TheState().calls.clear();
+}
+
+void Reset() {
+  TheState() = State{};
+}
+
+void SetLibraryMissing(bool missing) {
+  TheState().libraryMissing = missing;
+}
+void SetMissingExport(const std::string& name) {
+  TheState().missingExport = name;
+}
+
+void SetScreenSize(int width, int height) {
+  TheState().screenWidth = width;
+  TheState().screenHeight = height;
+}
+
+bool MouseHookInstalled() {
+  return TheState().mouseHook != nullptr;
+}
+bool KeyboardHookInstalled() {
+  return TheState().keyboardHook != nullptr;
+}
+
+namespace {
+
+void SendMouse(unsigned message, std::uint32_t mouseData = 0) {
+  State& s = TheState();
+  win::MSLLHOOKSTRUCT event{};
+  event.pt = {s.pointerX, s.pointerY};
+  event.mouseData = mouseData;
+  if (s.mouseHook) s.mouseHook(0, message, reinterpret_cast<win::LPARAM>(&event));
+}
+
+void SendKey(unsigned message, std::uint32_t vkCode) {
+  win::KBDLLHOOKSTRUCT event{};
+  event.vkCode = vkCode;
+  if (TheState().keyboardHook)
+    TheState().keyboardHook(0, message, reinterpret_cast<win::LPARAM>(&event));
+}
+
+unsigned ButtonMessage(int code, bool down) {
+  switch (code) {
+    case 1:
+      return down ? win::WM_LBUTTONDOWN : win::WM_LBUTTONUP;
+    case 2:
+      return down ? win::WM_RBUTTONDOWN : win::WM_RBUTTONUP;
+    default:
+      return down ? win::WM_MBUTTONDOWN : win::WM_MBUTTONUP;
+  }
+}
+
+bool IsSystemKey(std::uint32_t vkCode) {
+  // Windows reports Alt, and keys pressed while it is down, as system keys.
+  return vkCode == 18 || vkCode == 164 || vkCode == 165;
+}
+
+}  // namespace
+
+void MovePointer(std::int32_t x, std::int32_t y) {
+  TheState().pointerX = x;
+  TheState().pointerY = y;
+  SendMouse(win::WM_MOUSEMOVE);
+}
+
+void PressMouseButton(int code) {
+  SendMouse(ButtonMessage(code, true));
+}
+void ReleaseMouseButton(int code) {
+  SendMouse(ButtonMessage(code, false));
+}
+
+void RollWheel(std::int16_t delta) {
+  SendMouse(win::WM_MOUSEWHEEL, static_cast<std::uint32_t>(static_cast<std::uint16_t>(delta))
+                                    << 16);
+}
+
+void PressKey(std::uint32_t vkCode) {
+  SendKey(IsSystemKey(vkCode) ? win::WM_SYSKEYDOWN : win::WM_KEYDOWN, vkCode);
+}
+
+void ReleaseKey(std::uint32_t vkCode) {
+  SendKey(IsSystemKey(vkCode) ? win::WM_SYSKEYUP : win::WM_KEYUP, vkCode);
+}
+
+std::int32_t PointerX() {
+  return TheState().pointerX;
+}
+std::int32_t PointerY() {
+  return TheState().pointerY;
+}
+
+void SetJoystickOpenFails(bool fails) {
+  TheState().joystickOpenFails = fails;
+}
+void FailSendNumber(int n) {
+  TheState().failingSend = n;
+}
+int SendRequests() {
+  return TheState().sendRequests;
+}
+const std::vector<JoystickReport>& SentReports() {
+  return TheState().reports;
+}
+
+}  // namespace stickvane::platform::fake

@@ -1,0 +1,51 @@
+#pragma once
+// The fake platform: what the program asks of the system is recorded, and a test plays the
+// system's part, from a missing hook library to input events and a failing joystick.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "emulation/joystick_report.h"
+#include "hook/hook.h"
+
+namespace stickvane::platform::fake {
+
+// Every call the program made, in order: "load <path>", "free <file>", "install mouse hook",
+// "install keyboard hook", "remove mouse hook", "remove keyboard hook", "find <export>",
+// "move <dx> <dy>", "open joystick", "send report".
+const std::vector<std::string>& Calls();
+void ClearCalls();
+
+// Back to a healthy system: the library and its three exports present, a 1920 x 1080 screen,
+// a joystick that opens and takes every report, no hooks installed, no calls recorded.
+void Reset();
+
+// The hook library.
+void SetLibraryMissing(bool missing);
+void SetMissingExport(const std::string& name);  // empty: none missing
+std::string ProgramFolder();
+
+// The primary screen, as GetSystemMetrics reports it.
+void SetScreenSize(int width, int height);
+
+// Input events, delivered to the installed hooks at once, as the system does while the program
+// pumps messages. Without an installed hook they are lost.
+bool MouseHookInstalled();
+bool KeyboardHookInstalled();
+void MovePointer(std::int32_t x, std::int32_t y);
+void PressMouseButton(int code);  // 1 left, 2 right, 4 middle
+void ReleaseMouseButton(int code);
+void RollWheel(std::int16_t delta);
+void PressKey(std::uint32_t vkCode);
+void ReleaseKey(std::uint32_t vkCode);
+// Where the pointer is, as the system sees it (injected moves included).
+std::int32_t PointerX();
+std::int32_t PointerY();
+
+// The virtual joystick.
+void SetJoystickOpenFails(bool fails);
+void FailSendNumber(int n);  // the n-th send request (1-based) fails; 0: none fails
+int SendRequests();
+const std::vector<JoystickReport>& SentReports();
+
+}  // namespace stickvane::platform::fake

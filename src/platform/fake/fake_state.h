@@ -1,0 +1,31 @@
+#pragma once
+// State shared by the fake backend's pieces.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "emulation/joystick_report.h"
+#include "hook/hook.h"
+
+namespace stickvane::platform::fake {
+
+struct State {
+  std::vector<std::string> calls;
+  bool libraryMissing = false;
+  std::string missingExport;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  hook::HookProc mouseHook = nullptr;
+  hook::HookProc keyboardHook = nullptr;
+  std::int32_t pointerX = 0;
+  std::int32_t pointerY = 0;
+  bool joystickOpenFails = false;
+  int failingSend = 0;
+  int sendRequests = 0;
+  std::vector<JoystickReport> reports;
+};
+
+State& TheState();
+void Record(std::string call);
+
+}  // namespace stickvane::platform::fake

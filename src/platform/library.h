@@ -1,0 +1,34 @@
+#pragma once
+// A dynamic library loaded at run time from the program's own folder, never through the
+// system's library search path, so a planted library of the same name elsewhere is not used.
+#include <memory>
+#include <string>
+
+namespace stickvane::platform {
+
+// An export as the system hands it out; cast to the export's own signature before calling.
+using ExportAddress = void (*)();
+
+class Library {
+ public:
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  // Loads `fileName` from the folder that holds the running program; empty when it cannot.
+  static std::unique_ptr<Library> LoadFromProgramFolder(const std::string& fileName);
+
+  // The export of that name, or nullptr.
+  ExportAddress Find(const char* name) const;
+
+  void* NativeHandle() const { return handle_; }
+
+ private:
+  explicit Library(void* handle) : handle_(handle) {}
+  void* handle_;
+};
+
+// The hook library's file name on this platform ("Hook.dll" on Windows).
+std::string HookLibraryFileName();
+
+}  // namespace stickvane::platform
