@@ -1,0 +1,171 @@
+#include "config/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "config/presets.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#define STICKVANE_HAVE_FORK 1
+#endif
+
+namespace stickvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+Settings SomeSettings() {
+  Settings settings = DefaultPreset();
+  settings.Row(MappingPage::Forw, 5) = {-1, 8, 400};
+  settings.wheelSteps = 37;
+  settings.keyCodes[20] = 255;
+  return settings;
+}
+
+// Each test gets a folder of its own, removed afterwards whatever the test left in it.
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    folder_ = fs::temp_directory_path() /
+              ("stickvane-config-" + std::to_string(stamp) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    file_ = folder_ / "flight.qvx";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(folder_, ec);
+  }
+
+  // Names in the folder, to see that a failed save leaves no temporary behind.
+  std::set<std::string> FolderNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(ConfigFileTest, SaveCreatesTheFileAndLoadReadsItBack) {
+  ASSERT_TRUE(SaveConfigFile(file_, SomeSettings()));
+  EXPECT_EQ(ReadBytes(file_), FormatConfig(SomeSettings()));
+  EXPECT_EQ(FolderNames(), std::set<std::string>{"flight.qvx"});
+
+  const ConfigLoadResult result = LoadConfigFile(file_);
+  ASSERT_TRUE(result.settings.has_value()) << LoadFailureMessage(result.error);
+  EXPECT_EQ(*result.settings, SomeSettings());
+}
+
+TEST_F(ConfigFileTest, ShorterSaveOverLongerFileLeavesNoTail) {
+  std::string longer;
+  for (int n = 0; n < 300; ++n) longer += "-2147483648\r\n";
+  WriteBytes(file_, longer);
+
+  ASSERT_TRUE(SaveConfigFile(file_, ZeroPreset()));
+  EXPECT_EQ(ReadBytes(file_), FormatConfig(ZeroPreset()));
+}
+
+TEST_F(ConfigFileTest, LoadOfMissingFileFailsWithoutCreatingIt) {
+  const ConfigLoadResult result = LoadConfigFile(file_);
+  EXPECT_FALSE(result.settings.has_value());
+  EXPECT_EQ(result.error.line, 0);
+  EXPECT_FALSE(fs::exists(file_));
+
+  EXPECT_FALSE(LoadConfigFile(folder_).settings.has_value());
+}
+
+TEST_F(ConfigFileTest, ReadOnlyFileLoadsButIsNotSavedOver) {
+  ASSERT_TRUE(SaveConfigFile(file_, SomeSettings()));
+  const std::string before = ReadBytes(file_);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const ConfigLoadResult result = LoadConfigFile(file_);
+  ASSERT_TRUE(result.settings.has_value()) << LoadFailureMessage(result.error);
+  EXPECT_EQ(*result.settings, SomeSettings());
+
+  EXPECT_FALSE(SaveConfigFile(file_, ZeroPreset()));
+  EXPECT_EQ(ReadBytes(file_), before);
+  EXPECT_EQ(FolderNames(), std::set<std::string>{"flight.qvx"});
+}
+
+TEST_F(ConfigFileTest, SaveKeepsTheFilesRights) {
+  WriteBytes(file_, "old");
+  const fs::perms rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file_, rights);
+  ASSERT_TRUE(SaveConfigFile(file_, ZeroPreset()));
+  EXPECT_EQ(fs::status(file_).permissions(), rights);
+}
+
+TEST_F(ConfigFileTest, SaveIntoMissingFolderFails) {
+  EXPECT_FALSE(SaveConfigFile(folder_ / "missing" / "flight.qvx", ZeroPreset()));
+  EXPECT_TRUE(FolderNames().empty());
+}
+
+TEST_F(ConfigFileTest, SaveThroughLinkReplacesTheLinkedFile) {
+  const fs::path real = folder_ / "real.qvx";
+  const fs::path link = folder_ / "link.qvx";
+  WriteBytes(real, "old");
+  std::error_code ec;
+  fs::create_symlink("real.qvx", link, ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+
+  ASSERT_TRUE(SaveConfigFile(link, SomeSettings()));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(real), FormatConfig(SomeSettings()));
+  EXPECT_EQ(FolderNames(), (std::set<std::string>{"link.qvx", "real.qvx"}));
+}
+
+#ifdef STICKVANE_HAVE_FORK
+// A write that fails part-way for real: a child process may write no more than a few bytes to
+// any file, so the new file cannot be completed.
+TEST_F(ConfigFileTest, InterruptedSaveLeavesTheOldFileWhole) {
+  ASSERT_TRUE(SaveConfigFile(file_, SomeSettings()));
+  const std::string before = ReadBytes(file_);
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // so the write fails with EFBIG instead of ending the process
+    const rlimit limit{16, 16};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    _exit(SaveConfigFile(file_, ZeroPreset()) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have reported its failure";
+
+  EXPECT_EQ(ReadBytes(file_), before);
+  EXPECT_EQ(FolderNames(), std::set<std::string>{"flight.qvx"});
+}
+#endif
+
+}  // namespace
+}  // namespace stickvane
