@@ -1,0 +1,120 @@
+#include "emulation/emulation_tick.h"
+
+#include <algorithm>
+
+namespace stickvane {
+
+namespace {
+
+constexpr double kAxisStart = 16384.5;  // the centre, plus 0.5 so truncation rounds
+constexpr double kAxisMin = 1.0;
+constexpr double kAxisMax = 32767.0;
+constexpr double kAxisSpan = 32767.0;
+constexpr double kAbsoluteRange = 65536.0;
+constexpr int kWheelUnitsPerStep = 120;
+
+bool IsBoundKeyDown(const InputStatus& status, std::int32_t code) {
+  // 0 marks an unbound slot, whatever the record says about entry 0.
+  return code != 0 && IsKeyDown(status, code);
+}
+
+// A pixel coordinate on the 0..65535 absolute scale, to the nearest step. The hook keeps the
+// pointer on the screen, so the result is in range; the clamp only keeps a stale or hand-made
+// record from overflowing the conversion.
+std::int32_t ToAbsolute(std::int32_t pixel, std::uint16_t size) {
+  const double scaled =
+      static_cast<double>(pixel) * kAbsoluteRange / static_cast<double>(size) + 0.5;
+  return static_cast<std::int32_t>(std::clamp(scaled, 0.0, kAbsoluteRange - 1.0));
+}
+
+bool ScreenKnown(const InputStatus& status) {
+  return status.ScreenWidth != 0 && status.ScreenHeight != 0;
+}
+
+bool ChordHeld(const InputStatus& status, std::int32_t first, std::int32_t second) {
+  if (first == 0 && second == 0) return false;
+  return (first == 0 || IsKeyDown(status, first)) && (second == 0 || IsKeyDown(status, second));
+}
+
+}  // namespace
+
+bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row) {
+  return std::any_of(row.begin(), row.end(),
+                     [&status](std::int32_t code) { return IsBoundKeyDown(status, code); });
+}
+
+std::optional<AbsoluteMove> HorizontalCentringMove(const InputStatus& status) {
+  if (!ScreenKnown(status)) return std::nullopt;
+  return AbsoluteMove{kAbsoluteCentre, ToAbsolute(status.MouseY, status.ScreenHeight)};
+}
+
+std::optional<AbsoluteMove> VerticalCentringMove(const InputStatus& status) {
+  if (!ScreenKnown(status)) return std::nullopt;
+  return AbsoluteMove{ToAbsolute(status.MouseX, status.ScreenWidth), kAbsoluteCentre};
+}
+
+void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
+                     PointerInjector& pointer) {
+  if (AnyKeyDown(status, bindings[kRowCentreX])) {
+    if (const auto move = HorizontalCentringMove(status)) pointer.MoveAbsolute(*move);
+  }
+  // The horizontal move has reached the hook by now, so with both keys held the vertical move
+  // keeps the new, centred X instead of throwing the pointer back.
+  if (AnyKeyDown(status, bindings[kRowCentreY])) {
+    if (const auto move = VerticalCentringMove(status)) pointer.MoveAbsolute(*move);
+  }
+}
+
+void RecentreWheel(InputStatus& status, const KeyBindings& bindings) {
+  if (!AnyKeyDown(status, bindings[kRowCentreWheel])) return;
+  const std::int32_t middle = static_cast<std::int32_t>(status.WheelSteps) * kWheelUnitsPerStep / 2;
+  status.WheelPos = middle;
+  status.WheelPrevTotal = middle;
+  status.WheelTotal = middle;
+  status.NormWheel = 0.5;
+}
+
+bool IsJoystickDisabled(const InputStatus& status, const KeyBindings& bindings) {
+  const auto& row = bindings[kRowDisable];
+  return ChordHeld(status, row[0], row[1]) || ChordHeld(status, row[2], row[3]);
+}
+
+void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
+                 const SourceValues& sources, JoystickReport& report) {
+  for (int i = 0; i < kAxisCount; ++i) {
+    double sum = kAxisStart;
+    for (int j = 0; j < kSourceCount; ++j) {
+      for (int k = 0; k < kConditionCount; ++k) {
+        sum += (sources[j] - 0.5) * conditions[k] * weights[i][j][k] * kAxisSpan;
+      }
+    }
+    // Written as "not at least" so that a NaN lands on the bound too.
+    if (!(sum >= kAxisMin)) sum = kAxisMin;
+    if (sum > kAxisMax) sum = kAxisMax;
+    report.Analog[i] = static_cast<std::int32_t>(sum);
+  }
+}
+
+void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
+                    JoystickReport& report) {
+  for (int n = 0; n < kJoystickButtonCount; ++n) {
+    report.Digital[n] = AnyKeyDown(status, bindings[n]) ? 1 : 0;
+  }
+}
+
+void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
+                      PointerInjector& pointer, TickObserver& observer) {
+  RecentrePointer(status, state.tables.bindings, pointer);
+  RecentreWheel(status, state.tables.bindings);
+  observer.ShowMouseState();
+  PrepareShifts(status, state.conditions, state.sources);
+  const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
+  if (channel.IsOpen() && !disabled) {
+    ComputeAxes(state.tables.weights, state.conditions, state.sources, channel.Report());
+    ComputeButtons(status, state.tables.bindings, channel.Report());
+    channel.Send();
+  }
+  observer.ShowJoystickState();
+}
+
+}  // namespace stickvane
