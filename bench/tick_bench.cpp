@@ -1,0 +1,59 @@
+// One emulation tick with the default mapping, as the 50 ms timer runs it.
+#include <benchmark/benchmark.h>
+
+#include "config/presets.h"
+#include "config/settings_compiler.h"
+#include "emulation/emulation_tick.h"
+
+namespace {
+
+using namespace stickvane;
+
+class NullDevice final : public JoystickDevice {
+ public:
+  bool Open() override { return true; }
+  bool Send(const JoystickReport& report) override {
+    benchmark::DoNotOptimize(&report);
+    return true;
+  }
+};
+
+class NoPointer final : public PointerInjector {
+ public:
+  void MoveAbsolute(const AbsoluteMove&) override {}
+};
+
+void BM_EmulationTick(benchmark::State& state) {
+  InputStatus status{};
+  status.ScreenWidth = 1920;
+  status.ScreenHeight = 1080;
+  status.NormX = 0.3;
+  status.NormY = 0.7;
+  status.NormWheel = 0.5;
+  EmulationState emulation;
+  CompileSettings(DefaultPreset(), emulation.tables, status);
+  NullDevice device;
+  JoystickChannel channel(device, [](std::string_view) {});
+  channel.Open();
+  channel.FillHeader();
+  NoPointer pointer;
+  TickObserver observer;
+  for (auto _ : state) {
+    RunEmulationTick(status, emulation, channel, pointer, observer);
+    benchmark::DoNotOptimize(channel.Report());
+  }
+}
+BENCHMARK(BM_EmulationTick);
+
+void BM_CompileSettings(benchmark::State& state) {
+  const Settings settings = DefaultPreset();
+  MappingTables tables;
+  InputStatus status{};
+  for (auto _ : state) {
+    CompileSettings(settings, tables, status);
+    benchmark::DoNotOptimize(tables);
+  }
+}
+BENCHMARK(BM_CompileSettings);
+
+}  // namespace
