@@ -1,0 +1,85 @@
+#include "ui/form.h"
+
+#include <cctype>
+
+#include "ui/application.h"
+#include "ui/speed_button.h"
+
+namespace stickvane::ui {
+
+Form::Form(std::string name) : CaptionedControl(std::move(name)) {
+  SetVisible(false);
+}
+
+void Form::SetBorder(FormBorder border) {
+  if (border_ == border) return;
+  border_ = border;
+  if (Peer()) Peer()->StyleChanged();
+}
+
+void Form::SetStayOnTop(bool stayOnTop) {
+  if (stayOnTop_ == stayOnTop) return;
+  stayOnTop_ = stayOnTop;
+  if (Peer()) Peer()->StyleChanged();
+}
+
+void Form::SetFont(ui::Font font) {
+  if (font_ == font) return;
+  font_ = std::move(font);
+  if (Peer()) Peer()->SetFont(font_);
+}
+
+void Form::SetShowHint(bool showHint) {
+  if (showHint_ == showHint) return;
+  showHint_ = showHint;
+  if (Peer()) Peer()->StyleChanged();
+}
+
+void Form::Show() {
+  if (!placed_ && position_ == FormPosition::MainFormCenter) {
+    const Application* application = Application::Instance();
+    const Form* mainForm = application ? application->MainForm() : nullptr;
+    if (mainForm != nullptr && mainForm != this) {
+      SetBounds(mainForm->Left() + (mainForm->Width() - Width()) / 2,
+                mainForm->Top() + (mainForm->Height() - Height()) / 2, Width(), Height());
+    }
+  }
+  placed_ = true;
+  CreatePeers();
+  SetVisible(true);
+}
+
+void Form::Close() {
+  if (OnClose) OnClose(this);
+  Application* application = Application::Instance();
+  if (application != nullptr && application->MainForm() == this) {
+    application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+namespace {
+
+SpeedButton* FindAcceleratorButton(Control& control, char letter) {
+  for (auto& child : control.Children()) {
+    if (!child->Visible() || !child->Enabled()) continue;
+    if (auto* button = dynamic_cast<SpeedButton*>(child.get())) {
+      if (AcceleratorOf(button->Caption()) == letter) return button;
+    }
+    if (SpeedButton* found = FindAcceleratorButton(*child, letter)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Form::UserPressAccelerator(char letter) {
+  const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  SpeedButton* button = FindAcceleratorButton(*this, wanted);
+  if (button == nullptr) return false;
+  button->UserClick();
+  return true;
+}
+
+}  // namespace stickvane::ui

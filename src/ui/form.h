@@ -1,0 +1,66 @@
+#pragma once
+// A top-level window. Its bounds are its frame's place on the screen and its client area's size.
+#include <string>
+
+#include "ui/captioned_control.h"
+
+namespace stickvane::ui {
+
+enum class FormBorder {
+  Dialog,  // fixed dialog frame: title bar with a close box, not resizable, no min/max boxes
+  None,    // no frame and no title bar
+};
+
+enum class FormPosition {
+  Designed,  // where Left and Top put it
+  // Centred over the application's main form the first time it is shown; after that it keeps
+  // its place on the screen, wherever the main form has moved since.
+  MainFormCenter,
+};
+
+class Form : public CaptionedControl {
+ public:
+  explicit Form(std::string name);
+
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+
+  FormBorder Border() const { return border_; }
+  void SetBorder(FormBorder border);
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool stayOnTop);
+  FormPosition Position() const { return position_; }
+  void SetPosition(FormPosition position) { position_ = position; }
+
+  const ui::Font& Font() const { return font_; }
+  void SetFont(ui::Font font);
+
+  // Whether the controls' hints are shown as tool tips.
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool showHint);
+
+  // Not modal: other windows stay usable.
+  void Show();
+  void Hide() { SetVisible(false); }
+
+  // Runs OnClose; then the main form ends the program, any other form is hidden.
+  void Close();
+  NotifyEvent OnClose;
+
+  // The close box in the title bar.
+  void UserClose() { Close(); }
+  // Alt with a letter: clicks the first showing, enabled speed button whose caption marks that
+  // letter with "&". False when no button has it.
+  bool UserPressAccelerator(char letter);
+
+ private:
+  FormBorder border_ = FormBorder::Dialog;
+  bool stayOnTop_ = false;
+  FormPosition position_ = FormPosition::Designed;
+  bool placed_ = false;
+  ui::Font font_;
+  bool showHint_ = false;
+};
+
+}  // namespace stickvane::ui

@@ -1,0 +1,152 @@
+// Queued work and timers on a virtual clock, standing in for the window system's message queue.
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/backend.h"
+#include "ui/headless/headless.h"
+#include "ui/headless/headless_parts.h"
+#include "ui/timer.h"
+
+namespace stickvane::ui {
+
+namespace {
+
+constexpr std::int64_t kDefaultTimeLimitMs = 60'000;
+
+struct RunningTimer {
+  Timer* timer;
+  std::int64_t due;
+  std::uint64_t startOrder;  // breaks ties between timers due at the same time
+};
+
+std::deque<std::function<void()>> gQueue;
+std::vector<RunningTimer> gTimers;
+std::int64_t gNow = 0;
+std::int64_t gTimeLimit = kDefaultTimeLimitMs;
+std::uint64_t gStartCount = 0;
+
+void RunQueued() {
+  // Taken off the queue first: the work may post more, or open a nested loop.
+  std::function<void()> work = std::move(gQueue.front());
+  gQueue.pop_front();
+  work();
+}
+
+void RunAllQueued() {
+  while (!gQueue.empty()) RunQueued();
+}
+
+const RunningTimer* NextTick() {
+  const auto next = std::min_element(
+      gTimers.begin(), gTimers.end(), [](const RunningTimer& a, const RunningTimer& b) {
+        return a.due != b.due ? a.due < b.due : a.startOrder < b.startOrder;
+      });
+  return next == gTimers.end() ? nullptr : &*next;
+}
+
+void FireTick(const RunningTimer& next) {
+  Timer* timer = next.timer;
+  gNow = std::max(gNow, next.due);
+  // Rescheduled before the handler runs, which may stop, restart or destroy the timer.
+  for (RunningTimer& entry : gTimers) {
+    if (entry.timer == timer) entry.due = gNow + timer->Interval();
+  }
+  timer->Tick();
+}
+
+// One message: queued work first, else the next tick of a running timer.
+void HandleNextMessage(const char* caller) {
+  if (!gQueue.empty()) {
+    RunQueued();
+    return;
+  }
+  const RunningTimer* next = NextTick();
+  if (next == nullptr) {
+    throw std::logic_error(std::string(caller) +
+                           ": no message can ever arrive: the queue is empty and no timer runs");
+  }
+  if (next->due > gTimeLimit) {
+    throw headless::TimeLimitReached(std::string(caller) + ": the next tick at " +
+                                     std::to_string(next->due) + " ms lies past the time limit " +
+                                     std::to_string(gTimeLimit) + " ms");
+  }
+  FireTick(*next);
+}
+
+}  // namespace
+
+namespace backend {
+
+void RunMessageLoop(Application& application) {
+  while (!application.Terminated()) HandleNextMessage("RunMessageLoop");
+}
+
+void QuitMessageLoop() {}
+
+void ProcessMessages() {
+  RunAllQueued();
+}
+
+void WaitMessage() {
+  HandleNextMessage("WaitMessage");
+}
+
+void StartTimer(Timer& timer) {
+  StopTimer(timer);
+  gTimers.push_back({&timer, gNow + timer.Interval(), gStartCount++});
+}
+
+void StopTimer(Timer& timer) {
+  std::erase_if(gTimers, [&timer](const RunningTimer& entry) { return entry.timer == &timer; });
+}
+
+}  // namespace backend
+
+namespace headless {
+
+void PostMessage(std::function<void()> work) {
+  gQueue.push_back(std::move(work));
+}
+
+std::size_t PendingMessages() {
+  return gQueue.size();
+}
+
+std::int64_t Now() {
+  return gNow;
+}
+
+void AdvanceTime(std::int64_t ms) {
+  if (ms < 0) throw std::invalid_argument("AdvanceTime: the clock does not run backwards");
+  const std::int64_t until = gNow + ms;
+  for (;;) {
+    RunAllQueued();
+    const RunningTimer* next = NextTick();
+    if (next == nullptr || next->due > until) break;
+    FireTick(*next);
+  }
+  gNow = std::max(gNow, until);
+}
+
+int RunningTimers() {
+  return static_cast<int>(gTimers.size());
+}
+
+void SetTimeLimit(std::int64_t ms) {
+  gTimeLimit = ms;
+}
+
+void ResetMessageLoop() {
+  gQueue.clear();
+  gTimers.clear();
+  gNow = 0;
+  gTimeLimit = kDefaultTimeLimitMs;
+  gStartCount = 0;
+}
+
+}  // namespace headless
+}  // namespace stickvane::ui

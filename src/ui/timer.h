@@ -1,0 +1,36 @@
+#pragma once
+// A timer whose ticks arrive as messages through the message loop, so they run between (or
+// nested inside) other handlers, never beside them. It runs while it is enabled, has a positive
+// interval and a handler; any change of these restarts its count.
+#include <string>
+
+#include "ui/component.h"
+
+namespace stickvane::ui {
+
+class Timer : public Component {
+ public:
+  explicit Timer(std::string name = "Timer") : Component(std::move(name)) {}
+  ~Timer() override;
+
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  void SetOnTimer(NotifyEvent handler);
+
+  bool Running() const { return running_; }
+
+  // Called by the backend for each tick.
+  void Tick();
+
+ private:
+  void Update();
+
+  int interval_ = 1000;
+  bool enabled_ = true;
+  NotifyEvent onTimer_;
+  bool running_ = false;
+};
+
+}  // namespace stickvane::ui

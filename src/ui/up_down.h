@@ -1,0 +1,53 @@
+#pragma once
+// A spinner: a position kept within Min..Max, stepped by its arrows without wrapping round.
+// With an associated edit it writes its position into the edit's text (which raises the edit's
+// OnChange when the text changes), and follows the edit: text that is a whole number within
+// the range becomes its position; any other text leaves the position as it was.
+#include <string>
+
+#include "ui/control.h"
+
+namespace stickvane::ui {
+
+class Edit;
+
+class UpDown : public Control {
+ public:
+  explicit UpDown(std::string name) : Control(std::move(name)) {}
+  ~UpDown() override;
+
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  // Throws std::invalid_argument when min > max; moves the position into the new range.
+  void SetRange(int min, int max);
+  void SetMin(int min) { SetRange(min, max_); }
+  void SetMax(int max) { SetRange(min_, max); }
+
+  int Position() const { return position_; }
+  // Limited to the range; the associated edit then shows the position.
+  void SetPosition(int position);
+
+  int Increment() const { return increment_; }
+  void SetIncrement(int increment) { increment_ = increment; }
+
+  Edit* Associate() const { return associate_; }
+  // Writes the position into the edit at once; nullptr detaches.
+  void SetAssociate(Edit* edit);
+
+  void UserClickUp() { Step(increment_); }
+  void UserClickDown() { Step(-static_cast<long long>(increment_)); }
+
+ private:
+  friend class Edit;
+  void FollowText(const std::string& text);
+  void WriteAssociate();
+  void Step(long long delta);
+
+  int min_ = 0;
+  int max_ = 100;
+  int position_ = 0;
+  int increment_ = 1;
+  Edit* associate_ = nullptr;
+};
+
+}  // namespace stickvane::ui
