@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what the Linux joystick and its qemu test need on Debian 12: libevdev to build the
+# uinput device, and qemu, busybox, cpio and the kernel-module tools to boot a Debian kernel
+# with a small initramfs. The kernel itself is not installed here; the test downloads its
+# package into the build folder and unpacks it there.
+# Safe to run again: apt-get only installs what is missing.
+set -euo pipefail
+
+packages=(
+  pkg-config libevdev-dev libevdev2
+  qemu-system-x86 busybox-static cpio xz-utils zstd kmod
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup-linux-vm: installing ${missing[*]}"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,104 @@
+#include "platform/linux/uinput_joystick.h"
+
+#include <fcntl.h>
+#include <linux/input.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+namespace stickvane::platform {
+
+namespace {
+
+// Any ids will do on the virtual bus; these spell "SV" and "JS" so the device is easy to pick
+// out of a listing.
+constexpr int kVendorId = 0x5356;
+constexpr int kProductId = 0x4a53;
+constexpr int kVersion = 1;
+
+// Until the first report arrives the stick rests in the middle rather than at full deflection.
+constexpr int kRestValue = (UinputJoystick::kAxisMin + UinputJoystick::kAxisMax + 1) / 2;
+
+// Report entries Analog[0..3]: roll, pitch, throttle, yaw.
+constexpr std::array<unsigned int, 4> kAxisCodes = {ABS_X, ABS_Y, ABS_THROTTLE, ABS_RUDDER};
+// Report entries Digital[0..7]: joystick buttons 1..8.
+constexpr std::array<unsigned int, 8> kButtonCodes = {
+    BTN_TRIGGER, BTN_THUMB, BTN_THUMB2, BTN_TOP, BTN_TOP2, BTN_PINKIE, BTN_BASE, BTN_BASE2};
+
+}  // namespace
+
+UinputJoystick::UinputJoystick(std::string uinputNode) : node_(std::move(uinputNode)) {}
+
+bool UinputJoystick::Fail(const char* what, int errnum) {
+  lastError_ = std::string(what) + ": " + std::system_category().message(errnum);
+  return false;
+}
+
+bool UinputJoystick::Open() {
+  if (uinput_) return true;
+
+  linux_input::UniqueFd fd(::open(node_.c_str(), O_RDWR | O_CLOEXEC));
+  if (!fd.Valid()) return Fail(("cannot open " + node_).c_str(), errno);
+
+  linux_input::EvdevPtr description(libevdev_new());
+  if (!description) return Fail("cannot describe the joystick", ENOMEM);
+  libevdev_set_name(description.get(), kDeviceName);
+  libevdev_set_id_bustype(description.get(), BUS_VIRTUAL);
+  libevdev_set_id_vendor(description.get(), kVendorId);
+  libevdev_set_id_product(description.get(), kProductId);
+  libevdev_set_id_version(description.get(), kVersion);
+
+  // No fuzz or flat: the values are computed, not measured, so there is no noise to filter,
+  // and a filter would hide small moves the user set up on purpose.
+  input_absinfo range{};
+  range.value = kRestValue;
+  range.minimum = kAxisMin;
+  range.maximum = kAxisMax;
+  int err = libevdev_enable_event_type(description.get(), EV_ABS);
+  for (unsigned int code : kAxisCodes) {
+    if (err == 0) err = libevdev_enable_event_code(description.get(), EV_ABS, code, &range);
+  }
+  if (err == 0) err = libevdev_enable_event_type(description.get(), EV_KEY);
+  for (unsigned int code : kButtonCodes) {
+    if (err == 0) err = libevdev_enable_event_code(description.get(), EV_KEY, code, nullptr);
+  }
+  if (err != 0) return Fail("cannot describe the joystick", EINVAL);
+
+  libevdev_uinput* created = nullptr;
+  err = libevdev_uinput_create_from_device(description.get(), fd.Get(), &created);
+  if (err < 0) return Fail(("cannot create the joystick through " + node_).c_str(), -err);
+
+  // The description was only needed to create the device; the device keeps what it needs.
+  fd_ = std::move(fd);
+  uinput_.reset(created);
+  lastError_.clear();
+  return true;
+}
+
+bool UinputJoystick::Send(const JoystickReport& report) {
+  if (!uinput_) return Fail("cannot send", ENODEV);
+
+  for (std::size_t i = 0; i < kAxisCodes.size(); ++i) {
+    // The tick keeps axes inside the range; a value outside it would be a lie to the reader,
+    // who trusts the range the device announced.
+    const std::int32_t analog = report.Analog[i];  // a copy: the packed field is unaligned
+    const int value = std::clamp<int>(analog, kAxisMin, kAxisMax);
+    const int err = libevdev_uinput_write_event(uinput_.get(), EV_ABS, kAxisCodes[i], value);
+    if (err < 0) return Fail("cannot send an axis", -err);
+  }
+  for (std::size_t i = 0; i < kButtonCodes.size(); ++i) {
+    // Key value 2 means auto-repeat to evdev readers, so anything not up is plain down.
+    const int value = report.Digital[i] != 0 ? 1 : 0;
+    const int err = libevdev_uinput_write_event(uinput_.get(), EV_KEY, kButtonCodes[i], value);
+    if (err < 0) return Fail("cannot send a button", -err);
+  }
+  const int err = libevdev_uinput_write_event(uinput_.get(), EV_SYN, SYN_REPORT, 0);
+  if (err < 0) return Fail("cannot send the report", -err);
+  return true;
+}
+
+}  // namespace stickvane::platform

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds what the uinput VM test boots: Debian's kernel and its input modules, taken from the
+# kernel package unpacked in the work folder (never installed on this machine), and an
+# initramfs of busybox, the check program and an init script.
+#
+#   build-image.sh WORK_DIR CHECK_PROGRAM
+#
+# Prints the paths of the kernel and the initramfs, one a line. The kernel package is kept in
+# WORK_DIR (or in $STICKVANE_VM_CACHE when set, so several build folders can share one), so
+# only the first run downloads it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/vm-common.sh"
+
+work=${1:?work folder}
+check=${2:-}
+cache=${STICKVANE_VM_CACHE:-$work/cache}
+mkdir -p "$work" "$cache"
+
+[ -n "$check" ] && [ -x "$check" ] ||
+  unavailable "the static check program was not built (libevdev.a missing? install libevdev-dev)"
+for tool in readelf dpkg-deb tar cpio modinfo; do require_tool "$tool"; done
+is_static "$check" || { echo "FAIL: $check is not statically linked" >&2; exit 1; }
+
+busybox=$(command -v busybox || true)
+[ -n "$busybox" ] && is_static "$busybox" || unavailable "no static busybox (busybox-static)"
+
+# --- The kernel -------------------------------------------------------------------------------
+# The package that linux-image-amd64 currently points at; once fetched, the cached one is used
+# so a second run needs neither the package lists nor the network.
+kernel_dir=$cache/kernel
+mkdir -p "$kernel_dir"
+package=""
+[ -f "$kernel_dir/package" ] && package=$(cat "$kernel_dir/package")
+if [ -z "$package" ] || ! ls "$kernel_dir/$package"_*.deb >/dev/null 2>&1; then
+  require_tool apt-cache
+  require_tool apt-get
+  package=$(apt-cache depends linux-image-amd64 2>/dev/null |
+              sed -n 's/^ *Depends: \(linux-image-[^ ]*\).*/\1/p' | head -n 1)
+  [ -n "$package" ] ||
+    unavailable "apt does not know linux-image-amd64 (run apt-get update)"
+  echo "build-image: downloading $package" >&2
+  # apt-get download writes to the current folder; run it in a subshell there.
+  if ! (cd "$kernel_dir" && apt-get download -q "$package" >"$kernel_dir/download.log" 2>&1); then
+    cat "$kernel_dir/download.log" >&2
+    unavailable "cannot download $package"
+  fi
+  echo "$package" > "$kernel_dir/package"
+fi
+deb=$(ls "$kernel_dir/$package"_*.deb | head -n 1)
+
+tree=$kernel_dir/$package
+if [ ! -f "$tree/.unpacked" ]; then
+  rm -rf "$tree"
+  mkdir -p "$tree"
+  dpkg-deb -x "$deb" "$tree"
+  touch "$tree/.unpacked"
+fi
+vmlinuz=$(ls "$tree"/boot/vmlinuz-* | head -n 1)
+moddir=$(ls -d "$tree"/lib/modules/* | head -n 1)
+
+# --- The modules ------------------------------------------------------------------------------
+# evdev gives readers their /dev/input/event* nodes; uinput is what the joystick is made with.
+# Either may be built into the kernel, and either may need others first.
+staging=$work/initramfs
+rm -rf "$staging"
+mkdir -p "$staging"/{bin,dev,proc,sys,modules}
+: > "$staging/modules/order"
+
+find_module() {
+  find "$moddir/kernel" -name "$1.ko" -o -name "$1.ko.xz" -o -name "$1.ko.zst" -o -name "$1.ko.gz" |
+    head -n 1
+}
+
+declare -A added=()
+add_module() {
+  local name=$1 file deps dep
+  name=${name//-/_}
+  [ -z "${added[$name]:-}" ] || return 0
+  added[$name]=1
+  file=$(find_module "$name")
+  [ -n "$file" ] || file=$(find_module "${name//_/-}")
+  if [ -z "$file" ]; then
+    if grep -qE "/(${name}|${name//_/-})\.ko$" "$moddir/modules.builtin"; then return 0; fi
+    echo "FAIL: module $name is neither in $package nor built in" >&2
+    exit 1
+  fi
+  deps=$(modinfo -F depends "$file")
+  for dep in ${deps//,/ }; do add_module "$dep"; done
+  # busybox insmod loads plain ELF only.
+  local out=$staging/modules/$name.ko
+  case "$file" in
+    *.xz) xz -dc "$file" > "$out" ;;
+    *.zst) zstd -qdc "$file" > "$out" ;;
+    *.gz) gzip -dc "$file" > "$out" ;;
+    *) cp "$file" "$out" ;;
+  esac
+  echo "$name.ko" >> "$staging/modules/order"
+}
+add_module evdev
+add_module uinput
+
+# --- The initramfs ----------------------------------------------------------------------------
+cp "$busybox" "$staging/bin/busybox"
+for applet in sh mount insmod poweroff cat ls; do ln -s busybox "$staging/bin/$applet"; done
+cp "$here/init.sh" "$staging/init"
+chmod 755 "$staging/init"
+cp "$check" "$staging/uinput_vm_check"
+
+image=$work/initramfs.cpio
+(cd "$staging" && find . | LC_ALL=C sort | cpio --quiet -o -H newc -R 0:0) > "$image.tmp"
+mv "$image.tmp" "$image"
+
+echo "$vmlinuz"
+echo "$image"
