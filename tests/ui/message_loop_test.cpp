@@ -113,6 +113,17 @@ TEST_F(MessageLoopTest, WaitingForWhatCanNeverArriveFailsInsteadOfHanging) {
   EXPECT_THROW(app.Run(), std::logic_error);  // no Terminate, nothing queued, no timer
 }
 
+// The busy-wait the key capture must not do: it would never see the event here.
+TEST_F(MessageLoopTest, SpinningOnProcessMessagesFailsInsteadOfHanging) {
+  AddTimer("Timer", 50).SetEnabled(true);
+  int lastKey = 0;
+  EXPECT_THROW(
+      {
+        while (lastKey == 0) app.ProcessMessages();
+      },
+      std::logic_error);
+}
+
 TEST_F(MessageLoopTest, LoopKeptAliveOnlyByATimerStopsAtTheTimeLimit) {
   AddTimer("Timer", 50).SetEnabled(true);
   headless::SetTimeLimit(120);

@@ -3,7 +3,8 @@
 // functions for everything a window system would deliver: queued messages, timer ticks on a
 // virtual clock, answers to modal boxes and file dialogs, the regional decimal separator.
 // Nothing here ever waits for real time; where a real program would wait forever, these
-// functions throw std::logic_error instead.
+// functions throw std::logic_error instead. So does ProcessMessages when it is called 100000
+// times in a row with nothing queued: only a busy-wait loop does that, and here it never ends.
 #include <cstdint>
 #include <functional>
 #include <optional>

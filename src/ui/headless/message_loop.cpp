@@ -16,6 +16,9 @@ namespace stickvane::ui {
 namespace {
 
 constexpr std::int64_t kDefaultTimeLimitMs = 60'000;
+// Nothing can arrive while code keeps calling ProcessMessages without waiting, as a busy-wait
+// loop does; so many calls in a row that find nothing mean such a loop, which would never end.
+constexpr int kMaxIdlePasses = 100'000;
 
 struct RunningTimer {
   Timer* timer;
@@ -28,8 +31,10 @@ std::vector<RunningTimer> gTimers;
 std::int64_t gNow = 0;
 std::int64_t gTimeLimit = kDefaultTimeLimitMs;
 std::uint64_t gStartCount = 0;
+int gIdlePasses = 0;
 
 void RunQueued() {
+  gIdlePasses = 0;
   // Taken off the queue first: the work may post more, or open a nested loop.
   std::function<void()> work = std::move(gQueue.front());
   gQueue.pop_front();
@@ -49,6 +54,7 @@ const RunningTimer* NextTick() {
 }
 
 void FireTick(const RunningTimer& next) {
+  gIdlePasses = 0;
   Timer* timer = next.timer;
   gNow = std::max(gNow, next.due);
   // Rescheduled before the handler runs, which may stop, restart or destroy the timer.
@@ -88,6 +94,12 @@ void RunMessageLoop(Application& application) {
 void QuitMessageLoop() {}
 
 void ProcessMessages() {
+  if (gQueue.empty() && ++gIdlePasses >= kMaxIdlePasses) {
+    gIdlePasses = 0;
+    throw std::logic_error(
+        "ProcessMessages: called again and again with nothing queued; a loop waiting for a "
+        "message must call WaitMessage");
+  }
   RunAllQueued();
 }
 
@@ -130,6 +142,7 @@ void AdvanceTime(std::int64_t ms) {
     FireTick(*next);
   }
   gNow = std::max(gNow, until);
+  gIdlePasses = 0;
 }
 
 int RunningTimers() {
@@ -146,6 +159,7 @@ void ResetMessageLoop() {
   gNow = 0;
   gTimeLimit = kDefaultTimeLimitMs;
   gStartCount = 0;
+  gIdlePasses = 0;
 }
 
 }  // namespace headless
