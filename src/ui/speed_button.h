@@ -33,7 +33,7 @@ class SpeedButton : public CaptionedControl {
 
  private:
   int tag_ = 0;
-  int spacing_ = 4;
+  int spacing_ = 0;  // the native default of 4 would read as a key code here
 };
 
 }  // namespace stickvane::ui
