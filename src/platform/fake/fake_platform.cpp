@@ -12,7 +12,13 @@ State& TheState() {
 }
 
 void Record(std::string call) {
-  TheState().calls.push_back(std::move(call));
+  State& s = TheState();
+  s.calls.push_back(std::move(call));
+  if (s.callObserver) s.callObserver(s.calls.back());
+}
+
+void WhenCalled(std::function<void(const std::string& call)> observer) {
+  TheState().callObserver = std::move(observer);
 }
 
 const std::vector<std::string>& Calls() {

@@ -2,6 +2,7 @@
 // The fake platform: what the program asks of the system is recorded, and a test plays the
 // system's part, from a missing hook library to input events and a failing joystick.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace stickvane::platform::fake {
 // "move <dx> <dy>", "open joystick", "send report".
 const std::vector<std::string>& Calls();
 void ClearCalls();
+// Runs as each call is recorded, so a test can look at the program's state at that moment.
+void WhenCalled(std::function<void(const std::string& call)> observer);
 
 // Back to a healthy system: the library and its three exports present, a 1920 x 1080 screen,
 // a joystick that opens and takes every report, no hooks installed, no calls recorded.

@@ -1,6 +1,7 @@
 #pragma once
 // State shared by the fake backend's pieces.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace stickvane::platform::fake {
 
 struct State {
   std::vector<std::string> calls;
+  std::function<void(const std::string&)> callObserver;
   bool libraryMissing = false;
   std::string missingExport;
   int screenWidth = 1920;

@@ -1,0 +1,151 @@
+#pragma once
+// The program's one working window: the mapping pages, the assignment slots, the test page and
+// the bottom row of buttons. Its controls are the only store of the configuration; the handlers
+// keep the names the window designer gave them.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "config/settings.h"
+#include "emulation/emulation_tick.h"
+#include "emulation/joystick_channel.h"
+#include "hook/input_status.h"
+#include "keys/assignment_slots.h"
+#include "platform/input_hooks.h"
+#include "platform/library.h"
+#include "platform/pointer.h"
+#include "ui/bevel.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/file_dialog.h"
+#include "ui/form.h"
+#include "ui/group_box.h"
+#include "ui/label.h"
+#include "ui/memo.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
+#include "ui/string_grid.h"
+#include "ui/tab_sheet.h"
+#include "ui/timer.h"
+#include "ui/up_down.h"
+
+namespace stickvane {
+
+class TfrmScanKey;
+
+// The controls of one mapping row: "n)" [condition] [action] "with" [percent] "% effect".
+struct MappingRowControls {
+  ui::Label* lblRow = nullptr;
+  ui::ComboBox* cbxWhen = nullptr;
+  ui::ComboBox* cbxJoy = nullptr;
+  ui::Label* lblEffect = nullptr;
+  ui::Edit* edtEffect = nullptr;
+  ui::UpDown* updn = nullptr;
+  ui::Label* lblPercent = nullptr;
+};
+
+class TfrmMain final : public ui::Form, private TickObserver {
+ public:
+  // Builds every control, then runs the start-up sequence.
+  TfrmMain();
+  // Runs the shutdown sequence.
+  ~TfrmMain() override;
+
+  // The capture window, created right after this one.
+  void SetScanKeyForm(TfrmScanKey* form) { frmScanKey_ = form; }
+
+  // Start-up and shutdown.
+  void FormCreate();
+  void FormDestroy();
+
+  // Handlers.
+  void TimerTimer(ui::Component* sender);
+  void sbnConfigApplyClick(ui::Component* sender);
+  void sbnConfigZeroClick(ui::Component* sender);
+  void sbnConfigDefaultClick(ui::Component* sender);
+  void sbnConfigSaveClick(ui::Component* sender);
+  void sbnConfigLoadClick(ui::Component* sender);
+  void sbnExitClick(ui::Component* sender);
+  void sbnDefineJoyBtnClick(ui::Component* sender);
+  void sbnUndefineJoyBtnClick(ui::Component* sender);
+  void edtEffectKeyPress(ui::Component* sender, char& key);
+
+  void InitialiseFootnotes();
+  void ShowMouseState() override;
+  void ShowJoystickState() override;
+
+  // What the rest of the program and its tests look at.
+  const InputStatus* Status() const { return inputStatus_; }
+  const EmulationState& Emulation() const { return emulation_; }
+  const JoystickChannel& Channel() const { return channel_; }
+  ui::Timer& Timer() { return timer_; }
+  ui::FileDialog& OpenDialog() { return dlgOpen_; }
+  ui::FileDialog& SaveDialog() { return dlgSave_; }
+  const MappingRowControls& Row(MappingPage page, int row) const {
+    return rows_[static_cast<int>(page)][row];
+  }
+  ui::SpeedButton& DefineButton(int cell) const { return *defineButtons_[cell]; }
+  ui::SpeedButton& ClearButton(int cell) const { return *clearButtons_[cell]; }
+
+  // The settings as the controls hold them now.
+  Settings ReadSettings() const;
+
+ private:
+  // Layout, one builder a page.
+  void BuildWindow();
+  void BuildMappingPage(ui::TabSheet& page, MappingPage which, std::string_view pageName,
+                        std::string_view groupName, std::string_view groupCaption,
+                        std::string_view memoName);
+  void BuildWheelSteps(ui::GroupBox& group);
+  void BuildAssignmentGroup(ui::TabSheet& page, const AssignmentGroup& group, int top);
+  void BuildTestPage(ui::TabSheet& page);
+  void BuildJoystickDrawing(ui::GroupBox& group);
+  void BuildBottomRow();
+  ui::SpeedButton& AddBottomButton(std::string name, int left, std::string caption,
+                                   std::string hint, void (TfrmMain::*handler)(ui::Component*));
+  ui::Memo& AddHelpMemo(ui::Control& parent, std::string name);
+
+  // Settings into the controls, in the order presets and loading write them.
+  void WriteRow(MappingPage page, int row, const MappingRow& values);
+  void WriteKeyCode(int cell, std::int32_t code);
+  void WriteSettings(const Settings& settings);
+
+  static void ShowWarning(std::string_view text);
+
+  // Start-up state, released by the shutdown in reverse.
+  std::unique_ptr<platform::Library> hookLibrary_;
+  std::unique_ptr<platform::InstalledHook> mouseHook_;
+  std::unique_ptr<platform::InstalledHook> keyboardHook_;
+  InputStatus* inputStatus_ = nullptr;  // borrowed from the hook library
+
+  EmulationState emulation_;
+  std::unique_ptr<JoystickDevice> joystickDevice_;
+  JoystickChannel channel_;
+  platform::SystemPointer pointer_;
+
+  ui::Timer timer_{"Timer"};
+  ui::FileDialog dlgOpen_{"dlgOpen", ui::FileDialogKind::Open};
+  ui::FileDialog dlgSave_{"dlgSave", ui::FileDialogKind::Save};
+  TfrmScanKey* frmScanKey_ = nullptr;
+
+  std::array<std::array<MappingRowControls, kRowsPerPage>, kMappingPageCount> rows_{};
+  ui::UpDown* updnWheelSteps_ = nullptr;
+  std::array<ui::SpeedButton*, kAssignmentSlotCount> defineButtons_{};
+  std::array<ui::SpeedButton*, kAssignmentSlotCount> clearButtons_{};
+  ui::PageControl* pgxMain_ = nullptr;
+  ui::TabSheet* tabAbout_ = nullptr;
+  ui::Memo* memHorisontal_ = nullptr;
+  ui::Memo* memVertical_ = nullptr;
+  ui::Memo* memWheel_ = nullptr;
+  ui::Memo* memCentering_ = nullptr;
+  ui::StringGrid* sgrdMouseTest_ = nullptr;
+  ui::StringGrid* sgrdJoyTest_ = nullptr;
+  ui::Shape* shpJoy_ = nullptr;
+  ui::Shape* shpThrottle_ = nullptr;
+  ui::Shape* shpYaw_ = nullptr;
+  std::array<ui::Panel*, kJoystickButtonCount> pnlJoyButtons_{};
+};
+
+}  // namespace stickvane

@@ -1,0 +1,76 @@
+// The live test page: the input record on the left, the joystick state in the middle, and a
+// drawing of that state on the right, refreshed by every tick.
+#include <string>
+
+#include "app/main_form.h"
+#include "keys/key_names.h"
+#include "ui/number_format.h"
+
+namespace stickvane {
+
+namespace {
+
+constexpr int kAxisMax = 32767;
+constexpr int kMarkerTravel = 191;  // the 200-pixel stick area less the marker and the bevels
+constexpr int kBarTravel = 196;
+
+// Key entries shown from row 6 on, in row order.
+constexpr int kShownKeys[] = {
+    vk::kLeftButton,  vk::kRightButton,  vk::kMiddleButton, vk::kControl,
+    vk::kLeftControl, vk::kRightControl, vk::kAlt,          vk::kLeftAlt,
+    vk::kRightAlt,    vk::kShift,        vk::kLeftShift,    vk::kRightShift,
+};
+
+std::string KeyState(int entry) {
+  return entry != 0 ? "Pressed" : "";
+}
+
+std::string SixDecimals(double value) {
+  return ui::FormatFloat("0.000000", value);
+}
+
+// Signed 32-bit arithmetic, product first, truncating toward zero, as the drawing was designed.
+int Scale(std::int32_t axis, int travel) {
+  return axis * travel / kAxisMax;
+}
+
+}  // namespace
+
+void TfrmMain::ShowMouseState() {
+  const InputStatus& s = *inputStatus_;
+  auto& grid = *sgrdMouseTest_;
+  grid.SetCell(1, 0, std::to_string(s.MouseX));
+  grid.SetCell(1, 1, std::to_string(s.MouseY));
+  grid.SetCell(1, 2, std::to_string(s.WheelTotal));
+  grid.SetCell(1, 3, SixDecimals(s.NormX));
+  grid.SetCell(1, 4, SixDecimals(s.NormY));
+  grid.SetCell(1, 5, SixDecimals(s.NormWheel));
+  int row = 6;
+  for (int key : kShownKeys) grid.SetCell(1, row++, KeyState(s.Keys[key]));
+  grid.SetCell(1, row, FormatKeyCode(s.LastKey, KeyFormatName));
+}
+
+void TfrmMain::ShowJoystickState() {
+  const JoystickReport& report = channel_.Report();
+  auto& grid = *sgrdJoyTest_;
+  for (int axis = 0; axis < kAxisCount; ++axis) {
+    grid.SetCell(1, axis, std::to_string(report.Analog[axis]));
+  }
+  for (int button = 0; button < kJoystickButtonCount; ++button) {
+    grid.SetCell(1, kAxisCount + button, KeyState(report.Digital[button]));
+  }
+
+  shpJoy_->SetLeft(Scale(report.Analog[0], kMarkerTravel));
+  shpJoy_->SetTop(Scale(report.Analog[1], kMarkerTravel));
+  shpThrottle_->SetHeight(kBarTravel - Scale(report.Analog[2], kBarTravel));
+  shpYaw_->SetWidth(Scale(report.Analog[3], kBarTravel));
+
+  for (int button = 0; button < kJoystickButtonCount; ++button) {
+    ui::Panel& panel = *pnlJoyButtons_[button];
+    const bool down = report.Digital[button] != 0;
+    panel.SetColor(down ? ui::clHighlight : ui::clBtnFace);
+    panel.SetBevelOuter(down ? ui::BevelCut::Lowered : ui::BevelCut::Raised);
+  }
+}
+
+}  // namespace stickvane

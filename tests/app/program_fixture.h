@@ -1,0 +1,93 @@
+#pragma once
+// The whole program on the headless toolkit and the fake platform: the test plays the user and
+// the system, and reads what the program shows and sends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/scan_key_form.h"
+#include "hook/hook.h"
+#include "platform/fake/fake_platform.h"
+#include "ui/application.h"
+#include "ui/headless/headless.h"
+
+namespace stickvane::test {
+
+namespace fake = platform::fake;
+namespace headless = ui::headless;
+
+// Fields of the packed records are unaligned: read them by value, never by reference.
+template <typename T>
+T Value(T field) {
+  return field;
+}
+
+// A fresh system: no window, no queued input, a healthy fake platform.
+inline void ResetSystem() {
+  headless::Reset();
+  fake::Reset();
+  // The hook library stays loaded between tests; a fresh program finds it as loaded anew.
+  std::memset(GetInputStatus(), 0, sizeof(InputStatus));
+}
+
+inline std::vector<std::string> MessageTexts() {
+  std::vector<std::string> texts;
+  for (const auto& box : headless::MessageBoxes()) texts.push_back(box.text);
+  return texts;
+}
+
+// For tests of the entry point, which makes its own application object.
+class EntryPointTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetSystem(); }
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSystem();
+    application_ = std::make_unique<ui::Application>();
+  }
+
+  void TearDown() override {
+    Stop();
+    application_.reset();
+  }
+
+  // Creates both windows as the entry point does; start-up runs inside.
+  void Start() {
+    form_ = std::make_unique<TfrmMain>();
+    application_->SetMainForm(form_.get());
+    scanKey_ = std::make_unique<TfrmScanKey>();
+    form_->SetScanKeyForm(scanKey_.get());
+  }
+
+  void Stop() {
+    scanKey_.reset();
+    form_.reset();
+  }
+
+  TfrmMain& Form() { return *form_; }
+  TfrmScanKey& ScanKey() { return *scanKey_; }
+  const InputStatus& Status() { return *GetInputStatus(); }
+
+  template <typename T>
+  T& Control(const std::string& name) {
+    T* control = form_->Find<T>(name);
+    if (control == nullptr) throw std::runtime_error("no control " + name);
+    return *control;
+  }
+
+  // Runs the timer for n ticks.
+  void Ticks(int n) { headless::AdvanceTime(50 * n); }
+
+  std::unique_ptr<ui::Application> application_;
+  std::unique_ptr<TfrmMain> form_;
+  std::unique_ptr<TfrmScanKey> scanKey_;
+};
+
+}  // namespace stickvane::test
