@@ -8,8 +8,12 @@ set -euo pipefail
 
 packages=(
   pkg-config libevdev-dev libevdev2
-  qemu-system-x86 busybox-static cpio xz-utils zstd kmod
+  qemu-system-x86 busybox-static cpio xz-utils zstd kmod binutils
 )
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,9 +22,12 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup-linux-vm: installing ${missing[*]}"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
   "${as_root[@]}" apt-get update -q
   "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The VM test downloads the kernel package by name (never installing it), which needs
+# package lists that know it.
+if ! apt-cache show linux-image-amd64 >/dev/null 2>&1; then
+  "${as_root[@]}" apt-get update -q
 fi

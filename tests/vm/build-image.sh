@@ -40,20 +40,32 @@ if [ -z "$package" ] || ! ls "$kernel_dir/$package"_*.deb >/dev/null 2>&1; then
   [ -n "$package" ] ||
     unavailable "apt does not know linux-image-amd64 (run apt-get update)"
   echo "build-image: downloading $package" >&2
-  # apt-get download writes to the current folder; run it in a subshell there.
-  if ! (cd "$kernel_dir" && apt-get download -q "$package" >"$kernel_dir/download.log" 2>&1); then
+  # apt-get download writes to the current folder. It gets a folder of its own, so an
+  # interrupted download never looks like a cached package.
+  rm -rf "$kernel_dir/download"
+  mkdir -p "$kernel_dir/download"
+  if ! (cd "$kernel_dir/download" && apt-get download -q "$package" >../download.log 2>&1); then
     cat "$kernel_dir/download.log" >&2
     unavailable "cannot download $package"
   fi
+  mv "$kernel_dir/download/$package"_*.deb "$kernel_dir/"
+  rm -rf "$kernel_dir/download"
   echo "$package" > "$kernel_dir/package"
 fi
 deb=$(ls "$kernel_dir/$package"_*.deb | head -n 1)
 
+# Only the kernel, the list of built-in modules and the input drivers are unpacked: the whole
+# package unpacks to half a gigabyte of modules the test never loads.
 tree=$kernel_dir/$package
+unpack() {
+  dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$tree" --wildcards "$@"
+}
 if [ ! -f "$tree/.unpacked" ]; then
   rm -rf "$tree"
   mkdir -p "$tree"
-  dpkg-deb -x "$deb" "$tree"
+  dpkg-deb -c "$deb" | awk '{ print $NF }' > "$tree/contents"
+  unpack './boot/vmlinuz-*' './lib/modules/*/modules.builtin' \
+    './lib/modules/*/kernel/drivers/input/*'
   touch "$tree/.unpacked"
 fi
 vmlinuz=$(ls "$tree"/boot/vmlinuz-* | head -n 1)
@@ -67,9 +79,13 @@ rm -rf "$staging"
 mkdir -p "$staging"/{bin,dev,proc,sys,modules}
 : > "$staging/modules/order"
 
+# The module's file, unpacked on first use when it lies outside the input drivers.
 find_module() {
-  find "$moddir/kernel" -name "$1.ko" -o -name "$1.ko.xz" -o -name "$1.ko.zst" -o -name "$1.ko.gz" |
-    head -n 1
+  local member
+  member=$(grep -E "/$1\.ko(\.xz|\.zst|\.gz)?\$" "$tree/contents" | head -n 1)
+  [ -n "$member" ] || return 0
+  [ -f "$tree/$member" ] || unpack "$member"
+  echo "$tree/$member"
 }
 
 declare -A added=()

@@ -63,10 +63,10 @@ done
 stop_qemu
 
 elapsed=$(( $(date +%s) - start ))
-# The serial console ends lines with CR LF.
-tr -d '\r' < "$log" > "$log.txt"
+# The serial console ends lines with CR LF, and the firmware clears the screen.
+sed -e 's/\r$//' -e 's/\x1bc//g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$log" > "$log.txt"
 if grep -qx 'STICKVANE-VM-RESULT: PASS' "$log.txt"; then
-  grep -E '^(joystick at|uinput check:)' "$log.txt" || true
+  grep -E '(joystick at|uinput check:)' "$log.txt" || true
   echo "PASS: uinput joystick in the VM (${elapsed}s)"
   exit 0
 fi

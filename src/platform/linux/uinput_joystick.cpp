@@ -42,7 +42,10 @@ bool UinputJoystick::Open() {
   if (uinput_) return true;
 
   linux_input::UniqueFd fd(::open(node_.c_str(), O_RDWR | O_CLOEXEC));
-  if (!fd.Valid()) return Fail(("cannot open " + node_).c_str(), errno);
+  if (!fd.Valid()) {
+    const int openError = errno;  // before building the message, which may allocate
+    return Fail(("cannot open " + node_).c_str(), openError);
+  }
 
   linux_input::EvdevPtr description(libevdev_new());
   if (!description) return Fail("cannot describe the joystick", ENOMEM);
