@@ -1,0 +1,108 @@
+// Assigning keys and mouse buttons to slots through the capture window, and clearing slots.
+#include "program_fixture.h"
+
+namespace stickvane::test {
+namespace {
+
+class CaptureTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Start();
+  }
+
+  // Clicks a define button the way a user does: the click's release reaches the hook before
+  // the button's handler runs. The events the test queued then arrive during the capture.
+  void ClickDefine(int cell) {
+    fake::PressMouseButton(vk::kLeftButton);
+    fake::ReleaseMouseButton(vk::kLeftButton);
+    Form().DefineButton(cell).UserClick();
+  }
+};
+
+struct CaptureCase {
+  const char* what;
+  std::function<void()> before;
+  std::function<void()> event;
+  std::int32_t code;
+  const char* caption;
+};
+
+TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
+  const CaptureCase cases[] = {
+      {"key", [] {}, [] { fake::PressKey('A'); }, 'A', "(A)"},
+      {"Escape does not cancel", [] {}, [] { fake::PressKey(27); }, 27, "(Esc)"},
+      {"unnamed key", [] {}, [] { fake::PressKey(20); }, 20, ""},
+      {"left button", [] {}, [] { fake::PressMouseButton(1); }, 1, "(Button1)"},
+      {"right button", [] {}, [] { fake::PressMouseButton(2); }, 2, "(Button2)"},
+      {"middle button", [] {}, [] { fake::PressMouseButton(4); }, 4, "(Button3)"},
+      {"release of a key held before", [] { fake::PressKey(vk::kRightControl); },
+       [] { fake::ReleaseKey(vk::kRightControl); }, vk::kRightControl, "(RCtrl)"},
+  };
+  for (const CaptureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    headless::PostMessage(c.event);
+    ClickDefine(5);
+    EXPECT_EQ(Form().DefineButton(5).Spacing(), c.code);
+    EXPECT_EQ(Form().DefineButton(5).Caption(), c.caption);
+    EXPECT_EQ(Form().Emulation().tables.bindings[1][1], c.code);
+    EXPECT_FALSE(ScanKey().Visible());
+  }
+}
+
+TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {
+  bool shownDuringCapture = false;
+  headless::PostMessage([] { fake::MovePointer(40, 50); });
+  headless::PostMessage([] { fake::RollWheel(120); });
+  headless::PostMessage([this, &shownDuringCapture] {
+    shownDuringCapture = ScanKey().Visible();
+    Ticks(2);
+  });
+  headless::PostMessage([] { fake::PressKey('K'); });
+  ClickDefine(44);
+  EXPECT_TRUE(shownDuringCapture);
+  EXPECT_EQ(Form().DefineButton(44).Caption(), "(K)");
+  EXPECT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], 'K');
+  // The ticks inside the wait refreshed the test page with the moved pointer.
+  EXPECT_EQ(Control<ui::StringGrid>("sgrdMouseTest").Cell(1, 0), "40");
+}
+
+TEST_F(CaptureTest, CaptureWindowIsCentredOverTheMainWindowOnce) {
+  headless::PostMessage([] { fake::PressKey('A'); });
+  ClickDefine(0);
+  const int left = ScanKey().Left();
+  const int top = ScanKey().Top();
+  EXPECT_GT(left, 0);
+  EXPECT_GT(top, 0);
+  Form().SetLeft(300);
+  headless::PostMessage([] { fake::PressKey('B'); });
+  ClickDefine(1);
+  EXPECT_EQ(ScanKey().Left(), left);
+  EXPECT_EQ(ScanKey().Top(), top);
+}
+
+TEST_F(CaptureTest, ClosingTheProgramEndsAWaitingCaptureWithoutAssigning) {
+  headless::PostMessage([] { ui::Application::Instance()->Terminate(); });
+  ClickDefine(2);
+  EXPECT_EQ(Form().DefineButton(2).Spacing(), 0);
+  EXPECT_EQ(Form().DefineButton(2).Caption(), "<not defined>");
+}
+
+TEST_F(CaptureTest, ClearButtonsUnbindTheirSlotAndRecompile) {
+  // Default: slot 0 of the first chord holds left Ctrl; it is cleared by "SpeedButton2".
+  ASSERT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], vk::kLeftControl);
+  Control<ui::SpeedButton>("SpeedButton2").UserClick();
+  EXPECT_EQ(Form().DefineButton(44).Spacing(), 0);
+  EXPECT_EQ(Form().DefineButton(44).Caption(), "<not defined>");
+  EXPECT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], 0);
+  // The same key in two slots acts in both; clearing one leaves the other.
+  headless::PostMessage([] { fake::PressMouseButton(4); });
+  ClickDefine(4);
+  Form().ClearButton(0).UserClick();
+  EXPECT_EQ(Form().Emulation().tables.bindings[0][0], 0);
+  EXPECT_EQ(Form().Emulation().tables.bindings[1][0], 4);
+}
+
+}  // namespace
+}  // namespace stickvane::test
