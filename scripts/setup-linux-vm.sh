@@ -5,29 +5,16 @@
 # package into the build folder and unpacks it there.
 # Safe to run again: apt-get only installs what is missing.
 set -euo pipefail
+here="$(dirname "$0")"
 
-packages=(
-  pkg-config libevdev-dev libevdev2
+bash "$here/apt-install-missing.sh" \
+  pkg-config libevdev-dev libevdev2 \
   qemu-system-x86 busybox-static cpio xz-utils zstd kmod binutils
-)
-
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup-linux-vm: installing ${missing[*]}"
-  "${as_root[@]}" apt-get update -q
-  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
 
 # The VM test downloads the kernel package by name (never installing it), which needs
 # package lists that know it.
 if ! apt-cache show linux-image-amd64 >/dev/null 2>&1; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update -q
 fi

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the plain build (tests and benchmarks compile)
-# and the same tests again under the address and undefined-behaviour sanitizers.
+# Sets up, builds and runs every test: the plain build (tests, the qemu joystick test, and the
+# benchmarks compiled), then the unit and program tests again under the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 jobs=$(nproc)
-for preset in linux linux-sanitize; do
-  echo "== $preset"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+# One kernel download serves both builds.
+export STICKVANE_VM_CACHE="${STICKVANE_VM_CACHE:-$PWD/build/vm-cache}"
+
+echo "== linux"
+cmake --preset linux
+cmake --build --preset linux -j "$jobs"
+ctest --preset linux -j "$jobs"
+
+echo "== linux-sanitize"
+cmake --preset linux-sanitize
+cmake --build --preset linux-sanitize -j "$jobs"
+# The VM's check program is static and runs in the guest; it has nothing to sanitize.
+ctest --preset linux-sanitize -j "$jobs" -LE '^vm$'
