@@ -4,5 +4,15 @@ function(stickvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} stickvane_warnings GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+  if(CMAKE_CROSSCOMPILING)
+    # Windows: listed and run under Wine at ctest time, in the shared Wine session. Listing
+    # may create its prefix first, which takes a while. The properties reach the tests as one
+    # flat list, so a second label would not survive; the folder adds "wine" instead.
+    set_property(DIRECTORY APPEND PROPERTY LABELS wine)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 180
+      PROPERTIES ${STICKVANE_WINE_TEST_PROPERTIES} LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()

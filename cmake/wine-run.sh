@@ -1,0 +1,46 @@
+#!/bin/sh
+# Runs a Windows program of the build under Wine: the emulator CMake puts in front of every
+# test command.
+#
+#   wine-run.sh <wine folder> <program.exe> [arguments...]
+#
+# Tests (STICKVANE_WINE_SESSION=1 in their environment) run in the session that
+# wine-session.sh started: its fresh prefix and its Xvfb display. Anything else, such as
+# ctest listing the test cases before the session exists, runs in a second prefix kept for
+# that purpose and needs no display. Exit code 77 means skipped.
+set -eu
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 <wine folder> <program> [arguments...]" >&2
+  exit 2
+fi
+dir=$1
+shift
+
+missing() {
+  if [ "${CI:-}" = true ]; then
+    echo "wine-run: $1" >&2
+    exit 1
+  fi
+  echo "skipped: $1" >&2
+  exit 77
+}
+
+wine=$(command -v wine || command -v wine64 || true)
+[ -n "$wine" ] || missing "wine is not installed (scripts/setup-windows.sh installs it)"
+
+if [ -n "${STICKVANE_WINE_SESSION:-}" ]; then
+  WINEPREFIX=$dir/prefix
+  [ -s "$dir/ready" ] || missing "no Wine session in $dir (the ctest fixture wine_session starts one)"
+  DISPLAY=:$(cat "$dir/ready")
+  export DISPLAY
+else
+  WINEPREFIX=$dir/list-prefix
+  mkdir -p "$dir"
+fi
+export WINEPREFIX
+# No offer to install Mono or Gecko, and a readable log.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+
+exec "$wine" "$@"
