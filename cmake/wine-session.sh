@@ -117,16 +117,29 @@ export DISPLAY=":$display"
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 export WINEDEBUG="${WINEDEBUG:--all}"
 
-# -p: the server stays until we end it, not until its last program exits.
+start=$(date +%s)
+boot() {
+  if ! wineboot "$@" </dev/null >>"$dir/wineboot.log" 2>&1; then
+    echo "wine-session: wineboot $* failed:" >&2
+    cat "$dir/wineboot.log" >&2
+    stop_session
+    exit 1
+  fi
+}
+: >"$dir/wineboot.log"
+# Making the prefix restarts Wine's system programs part-way; under a server that outlives
+# it, the first set would stay beside the second (two service managers, each knowing half of
+# the services). So the prefix is made under a server of its own, which ends with it.
+boot -i
+if ! timeout 60 wineserver -w; then
+  echo "wine-session: the server that made the prefix did not end; ending it" >&2
+  wineserver -k || true
+fi
+
+# Then the session's server, which stays until we end it rather than until its last program
+# exits, so services such as a test driver outlive the program that started them.
 setsid wineserver -f -p </dev/null >"$dir/wineserver.log" 2>&1 &
 echo $! >"$dir/wineserver.pid"
-
-start=$(date +%s)
-if ! wineboot -i </dev/null >"$dir/wineboot.log" 2>&1; then
-  echo "wine-session: wineboot -i failed:" >&2
-  cat "$dir/wineboot.log" >&2
-  stop_session
-  exit 1
-fi
+boot
 echo "$display" >"$dir/ready"
-echo "wine session: display :$display, prefix $prefix, wineboot $(($(date +%s) - start)) s"
+echo "wine session: display :$display, prefix $prefix, boot $(($(date +%s) - start)) s"
