@@ -14,7 +14,8 @@ if [ $# -lt 2 ]; then
   echo "usage: $0 <wine folder> <program> [arguments...]" >&2
   exit 2
 fi
-dir=$1
+mkdir -p "$1"
+dir=$(cd "$1" && pwd) # Wine takes only an absolute prefix
 shift
 
 missing() {
@@ -36,7 +37,6 @@ if [ -n "${STICKVANE_WINE_SESSION:-}" ]; then
   export DISPLAY
 else
   WINEPREFIX=$dir/list-prefix
-  mkdir -p "$dir"
 fi
 export WINEPREFIX
 # No offer to install Mono or Gecko, and a readable log.
