@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the plain build (tests, the qemu joystick test, and the
-# benchmarks compiled), then the unit and program tests again under the address and
-# undefined-behaviour sanitizers.
+# Sets up, builds and runs every test: the plain Linux build (tests, the qemu joystick test, and
+# the benchmarks compiled), the unit and program tests again under the address and
+# undefined-behaviour sanitizers, and the Windows build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +21,5 @@ cmake --preset linux-sanitize
 cmake --build --preset linux-sanitize -j "$jobs"
 # The VM's check program is static and runs in the guest; it has nothing to sanitize.
 ctest --preset linux-sanitize -j "$jobs" -LE '^vm$'
+
+bash scripts/test-windows.sh

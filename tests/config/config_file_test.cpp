@@ -116,6 +116,9 @@ TEST_F(ConfigFileTest, ReadOnlyFileLoadsButIsNotSavedOver) {
 }
 
 TEST_F(ConfigFileTest, SaveKeepsTheFilesRights) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows files have a read-only attribute, not POSIX rights";
+#endif
   WriteBytes(file_, "old");
   const fs::perms rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(file_, rights);
