@@ -1,0 +1,45 @@
+#include "platform/library.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/linux/program_folder.h"
+
+namespace stickvane::platform {
+
+std::string HookLibraryFileName() {
+  return "libHook.so";
+}
+
+std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileName) {
+  const auto folder = ProgramFolder();
+  if (!folder) return nullptr;
+  for (const auto& candidate :
+       LibraryCandidates(*folder, fileName, STICKVANE_INSTALLED_HOOK_FOLDER)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(candidate, error)) continue;
+    // Always a path with a folder, so dlopen never searches; bound at once, so a library that
+    // lacks what it needs from the program fails here rather than at its first call.
+    void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      // The user sees only that the library cannot be loaded; the reason is for whoever looks.
+      std::fprintf(stderr, "stickvane: %s\n", ::dlerror());
+      return nullptr;
+    }
+    return std::unique_ptr<Library>(new Library(handle));
+  }
+  return nullptr;
+}
+
+Library::~Library() {
+  if (handle_ != nullptr) ::dlclose(handle_);
+}
+
+ExportAddress Library::Find(const char* name) const {
+  return reinterpret_cast<ExportAddress>(::dlsym(handle_, name));
+}
+
+}  // namespace stickvane::platform

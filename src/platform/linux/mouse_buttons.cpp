@@ -1,0 +1,55 @@
+#include "platform/linux/mouse_buttons.h"
+
+#include "hook/win_types.h"
+
+namespace stickvane::platform::x11 {
+
+namespace {
+
+constexpr std::int16_t kWheelNotch = 120;
+constexpr std::uint16_t kXButton1 = 1;
+constexpr std::uint16_t kXButton2 = 2;
+
+constexpr std::uint32_t HighWord(std::int16_t value) {
+  return static_cast<std::uint32_t>(static_cast<std::uint16_t>(value)) << 16;
+}
+
+constexpr MouseMessage Button(bool down, unsigned downMessage, unsigned upMessage,
+                              std::uint32_t data = 0) {
+  return {down ? downMessage : upMessage, data};
+}
+
+}  // namespace
+
+std::optional<MouseMessage> MouseMessageOf(unsigned button, bool down) {
+  using namespace win;
+  switch (button) {
+    case 1:
+      return Button(down, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    case 2:
+      return Button(down, WM_MBUTTONDOWN, WM_MBUTTONUP);
+    case 3:
+      return Button(down, WM_RBUTTONDOWN, WM_RBUTTONUP);
+    case 8:
+      return Button(down, WM_XBUTTONDOWN, WM_XBUTTONUP, HighWord(kXButton1));
+    case 9:
+      return Button(down, WM_XBUTTONDOWN, WM_XBUTTONUP, HighWord(kXButton2));
+    default:
+      break;
+  }
+  if (!down) return std::nullopt;
+  switch (button) {
+    case 4:
+      return MouseMessage{WM_MOUSEWHEEL, HighWord(kWheelNotch)};
+    case 5:
+      return MouseMessage{WM_MOUSEWHEEL, HighWord(-kWheelNotch)};
+    case 6:
+      return MouseMessage{WM_MOUSEHWHEEL, HighWord(-kWheelNotch)};
+    case 7:
+      return MouseMessage{WM_MOUSEHWHEEL, HighWord(kWheelNotch)};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace stickvane::platform::x11

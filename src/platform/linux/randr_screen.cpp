@@ -1,0 +1,46 @@
+#include "platform/linux/randr_screen.h"
+
+#include <X11/extensions/Xrandr.h>
+
+#include <memory>
+
+namespace stickvane::platform::x11 {
+
+namespace {
+
+struct ResourcesDeleter {
+  void operator()(XRRScreenResources* resources) const { XRRFreeScreenResources(resources); }
+};
+struct OutputDeleter {
+  void operator()(XRROutputInfo* output) const { XRRFreeOutputInfo(output); }
+};
+struct CrtcDeleter {
+  void operator()(XRRCrtcInfo* crtc) const { XRRFreeCrtcInfo(crtc); }
+};
+
+}  // namespace
+
+ScreenRect ReadPrimaryScreen(Display* display, bool haveRandr) {
+  const int screen = DefaultScreen(display);
+  const ScreenRect whole{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+  if (!haveRandr) return whole;
+
+  const Window root = RootWindow(display, screen);
+  const RROutput primary = XRRGetOutputPrimary(display, root);
+  if (primary == None) return whole;
+  // The current configuration, without asking the hardware to probe again (which can take
+  // a noticeable time on real monitors).
+  const std::unique_ptr<XRRScreenResources, ResourcesDeleter> resources(
+      XRRGetScreenResourcesCurrent(display, root));
+  if (!resources) return whole;
+  const std::unique_ptr<XRROutputInfo, OutputDeleter> output(
+      XRRGetOutputInfo(display, resources.get(), primary));
+  if (!output || output->crtc == None) return whole;
+  const std::unique_ptr<XRRCrtcInfo, CrtcDeleter> crtc(
+      XRRGetCrtcInfo(display, resources.get(), output->crtc));
+  if (!crtc || crtc->width == 0 || crtc->height == 0) return whole;
+  // A rotated output's size is already given as it lies on the screen.
+  return {crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)};
+}
+
+}  // namespace stickvane::platform::x11
