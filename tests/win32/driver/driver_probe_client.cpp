@@ -51,6 +51,24 @@ bool SetFailing(HANDLE device, ULONG fail) {
                          nullptr) != 0;
 }
 
+bool FailNth(HANDLE device, ULONG n) {
+  DWORD returned = 0;
+  return DeviceIoControl(device, STAND_IN_FAIL_NTH, &n, sizeof n, nullptr, 0, &returned, nullptr) !=
+         0;
+}
+
+struct Log {
+  StandInLogHeader header;
+  unsigned char reports[8][STAND_IN_REPORT_SIZE];
+};
+
+bool ReadLog(HANDLE device, ULONG first, Log& log) {
+  DWORD returned = 0;
+  return DeviceIoControl(device, STAND_IN_READ_LOG, &first, sizeof first, &log, sizeof log,
+                         &returned, nullptr) != 0 &&
+         returned == sizeof log.header + log.header.reports * STAND_IN_REPORT_SIZE;
+}
+
 }  // namespace
 
 int main() {
@@ -79,6 +97,24 @@ int main() {
   Check(ReadRecord(device, record) && record.count == 2 &&
             std::memcmp(record.last, pressed, STAND_IN_REPORT_SIZE) == 0,
         "the driver holds the second report");
+
+  // The log holds every report taken, in order, and counts the requests that failed too.
+  Log log{};
+  Check(ReadLog(device, 0, log) && log.header.first == 0 && log.header.reports == 2 &&
+            log.header.taken == 2 && log.header.requests == 4 &&
+            std::memcmp(log.reports[0], centred, STAND_IN_REPORT_SIZE) == 0 &&
+            std::memcmp(log.reports[1], pressed, STAND_IN_REPORT_SIZE) == 0,
+        "the log holds both reports taken; four requests were made");
+
+  Check(FailNth(device, 2), "ask the driver to fail the second request from now");
+  Check(Send(device, centred, sizeof centred), "the first request after it succeeds");
+  Check(!Send(device, pressed, sizeof pressed), "the second fails");
+  Check(Send(device, pressed, sizeof pressed), "the third succeeds: only one request fails");
+  Check(ReadLog(device, 2, log) && log.header.first == 2 && log.header.reports == 2 &&
+            log.header.taken == 4 && log.header.requests == 7 &&
+            std::memcmp(log.reports[0], centred, STAND_IN_REPORT_SIZE) == 0 &&
+            std::memcmp(log.reports[1], pressed, STAND_IN_REPORT_SIZE) == 0,
+        "the log from index 2 holds the two reports taken since");
 
   std::printf("%d failed\n", gFailures);
   return gFailures == 0 ? 0 : 1;
