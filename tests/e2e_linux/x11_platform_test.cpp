@@ -1,0 +1,212 @@
+// The Linux platform on a real X server: the real libHook.so, loaded and installed as the
+// program does, fed by xdotool's pointer moves, keys and buttons, and the program's own
+// re-centring moves. Runs on the Xvfb of the e2e_linux fixture (1280 x 1024).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hook/hook.h"
+#include "hook/system_metrics.h"
+#include "platform/input_hooks.h"
+#include "platform/library.h"
+#include "platform/pointer.h"
+
+namespace stickvane::platform {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+// Runs xdotool with `arguments`; its output.
+std::string Xdotool(const std::string& arguments) {
+  const std::string command = "xdotool " + arguments;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  if (!pipe) return {};
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof(buffer), pipe.get()) != nullptr) output += buffer;
+  return output;
+}
+
+// Runs the event loop until `done` holds; false after two seconds without.
+bool PumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 2000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// Lets events that should change nothing arrive, if they were going to.
+void Settle() {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class X11PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    library_ = Library::LoadFromProgramFolder(HookLibraryFileName());
+    ASSERT_NE(library_, nullptr);
+    const auto mouse = reinterpret_cast<hook::HookProc>(library_->Find("HookMouse"));
+    const auto keyboard = reinterpret_cast<hook::HookProc>(library_->Find("HookKeyboard"));
+    const auto status =
+        reinterpret_cast<hook::GetInputStatusProc>(library_->Find("GetInputStatus"));
+    ASSERT_TRUE(mouse && keyboard && status);
+    mouseHook_ = InstalledHook::Install(HookKind::Mouse, mouse, *library_);
+    keyboardHook_ = InstalledHook::Install(HookKind::Keyboard, keyboard, *library_);
+    ASSERT_NE(mouseHook_, nullptr);
+    ASSERT_NE(keyboardHook_, nullptr);
+    status_ = status();
+    status_->WheelSteps = 10;
+  }
+  void TearDown() override {
+    keyboardHook_.reset();
+    mouseHook_.reset();
+    library_.reset();
+  }
+
+  // Copies: the record's fields are packed and unaligned.
+  std::int32_t MouseX() const { return status_->MouseX; }
+  std::int32_t MouseY() const { return status_->MouseY; }
+  double NormX() const { return status_->NormX; }
+  double NormY() const { return status_->NormY; }
+  bool Down(int code) const { return status_->Keys[code] != 0; }
+
+  bool PointerAt(int x, int y) const { return MouseX() == x && MouseY() == y; }
+
+  std::unique_ptr<Library> library_;
+  std::unique_ptr<InstalledHook> mouseHook_;
+  std::unique_ptr<InstalledHook> keyboardHook_;
+  InputStatus* status_ = nullptr;
+};
+
+TEST_F(X11PlatformTest, TheScreenSizeIsKnownWithoutAServerRoundTrip) {
+  EXPECT_EQ(GetSystemMetrics(win::SM_CXSCREEN), kWidth);
+  EXPECT_EQ(GetSystemMetrics(win::SM_CYSCREEN), kHeight);
+  EXPECT_EQ(GetSystemMetrics(42), 0);
+}
+
+TEST_F(X11PlatformTest, WarpedPointerMovesReachTheHook) {
+  struct Case {
+    int x;
+    int y;
+    double normX;
+    double normY;
+  };
+  const Case cases[] = {
+      {0, 0, 0.0, 0.0},
+      {kWidth - 1, kHeight - 1, (kWidth - 1.0) / kWidth, (kHeight - 1.0) / kHeight},
+      {640, 256, 0.5, 0.25},
+      {320, 768, 0.25, 0.75},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    Xdotool("mousemove " + std::to_string(c.x) + " " + std::to_string(c.y));
+    ASSERT_TRUE(PumpUntil([&] { return PointerAt(c.x, c.y); }))
+        << "the hook has " << MouseX() << "," << MouseY();
+    EXPECT_EQ(NormX(), c.normX);
+    EXPECT_EQ(NormY(), c.normY);
+  }
+}
+
+TEST_F(X11PlatformTest, KeysReachTheHookAsWindowsCodes) {
+  struct Case {
+    const char* name;
+    int code;
+  };
+  // KP_Home is what the keypad's 7 gives unshifted; it keeps the number's code.
+  const Case cases[] = {{"a", 'A'},         {"F1", 0x70},         {"Escape", 27},
+                        {"Control_L", 162}, {"Shift_R", 161},     {"Alt_L", 164},
+                        {"Super_L", 91},    {"bracketleft", 219}, {"KP_Home", 0x67}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Xdotool(std::string("keydown ") + c.name);
+    ASSERT_TRUE(PumpUntil([&] { return Down(c.code); }));
+    EXPECT_EQ(status_->LastKey, c.code);
+    Xdotool(std::string("keyup ") + c.name);
+    ASSERT_TRUE(PumpUntil([&] { return !Down(c.code); }));
+  }
+}
+
+TEST_F(X11PlatformTest, TheGenericModifiersFollowTheLeftAndRightKeys) {
+  Xdotool("keydown Alt_L keydown Control_R");
+  ASSERT_TRUE(PumpUntil([&] { return Down(vk::kAlt) && Down(vk::kControl); }));
+  Xdotool("keyup Alt_L keyup Control_R");
+  ASSERT_TRUE(PumpUntil([&] { return !Down(vk::kAlt) && !Down(vk::kControl); }));
+}
+
+TEST_F(X11PlatformTest, ButtonsAndTheWheelReachTheHook) {
+  struct Case {
+    int button;
+    int code;
+  };
+  for (const Case& c :
+       {Case{1, vk::kLeftButton}, Case{2, vk::kMiddleButton}, Case{3, vk::kRightButton}}) {
+    SCOPED_TRACE(c.button);
+    Xdotool("mousedown " + std::to_string(c.button));
+    ASSERT_TRUE(PumpUntil([&] { return Down(c.code); }));
+    EXPECT_EQ(status_->LastKey, c.code);
+    Xdotool("mouseup " + std::to_string(c.button));
+    ASSERT_TRUE(PumpUntil([&] { return !Down(c.code); }));
+  }
+
+  const std::int32_t total = status_->WheelTotal;
+  Xdotool("click 4 click 4 click 4 click 5");
+  ASSERT_TRUE(PumpUntil([&] { return status_->WheelTotal == total + 240; }))
+      << "wheel total " << std::int32_t{status_->WheelTotal} << ", was " << total;
+  // The horizontal wheel and the extra buttons are not recorded.
+  Xdotool("click 6 click 7 click 8 click 9");
+  Settle();
+  EXPECT_EQ(std::int32_t{status_->WheelTotal}, total + 240);
+}
+
+TEST_F(X11PlatformTest, AnInjectedMoveReachesTheHookBeforeTheCallReturns) {
+  Xdotool("mousemove 100 900");
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(100, 900); }));
+
+  // No event loop between the move and the checks, as in the tick's two re-centring steps.
+  SystemPointer pointer;
+  pointer.MoveAbsolute({32768, static_cast<std::int32_t>(900 * 65536.0 / kHeight + 0.5)});
+  EXPECT_TRUE(PointerAt(640, 900)) << MouseX() << "," << MouseY();
+  pointer.MoveAbsolute({static_cast<std::int32_t>(MouseX() * 65536.0 / kWidth + 0.5), 32768});
+  EXPECT_TRUE(PointerAt(640, 512)) << MouseX() << "," << MouseY();
+  EXPECT_EQ(Xdotool("getmouselocation --shell").substr(0, 12), "X=640\nY=512\n");
+}
+
+TEST_F(X11PlatformTest, RemovedHooksHearNothingMore) {
+  Xdotool("mousemove 10 10");
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(10, 10); }));
+  mouseHook_.reset();
+  keyboardHook_.reset();
+  Xdotool("mousemove 20 20 keydown a");
+  Settle();
+  EXPECT_TRUE(PointerAt(10, 10));
+  EXPECT_FALSE(Down('A'));
+  Xdotool("keyup a");
+
+  // Installed again, the source opens again.
+  const auto mouse = reinterpret_cast<hook::HookProc>(library_->Find("HookMouse"));
+  mouseHook_ = InstalledHook::Install(HookKind::Mouse, mouse, *library_);
+  ASSERT_NE(mouseHook_, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(20, 20); }));
+}
+
+}  // namespace
+}  // namespace stickvane::platform
+
+int main(int argc, char** argv) {
+  // The program runs on Qt's event loop, which the platform's X connection is watched by.
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
