@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/linux/x_display.h"
+
 namespace stickvane::platform::x11 {
 
 namespace {
@@ -26,6 +28,7 @@ ScreenRect ReadPrimaryScreen(Display* display, bool haveRandr) {
   if (!haveRandr) return whole;
 
   const Window root = RootWindow(display, screen);
+  ErrorTrap trap(display);
   const RROutput primary = XRRGetOutputPrimary(display, root);
   if (primary == None) return whole;
   // The current configuration, without asking the hardware to probe again (which can take
@@ -38,7 +41,7 @@ ScreenRect ReadPrimaryScreen(Display* display, bool haveRandr) {
   if (!output || output->crtc == None) return whole;
   const std::unique_ptr<XRRCrtcInfo, CrtcDeleter> crtc(
       XRRGetCrtcInfo(display, resources.get(), output->crtc));
-  if (!crtc || crtc->width == 0 || crtc->height == 0) return whole;
+  if (!crtc || crtc->width == 0 || crtc->height == 0 || trap.Failed()) return whole;
   // A rotated output's size is already given as it lies on the screen.
   return {crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Owners for the X connection and the replies Xlib hands out, each released once.
+// The X connection's owner, and a guard for requests that may fail.
 #include <X11/Xlib.h>
 
 #include <memory>
@@ -11,11 +11,37 @@ struct DisplayCloser {
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
-// A reply freed with XFree.
-struct XFreeDeleter {
-  void operator()(void* data) const { XFree(data); }
+// Xlib's default answer to an error is to end the process. While a trap lives, errors are
+// counted instead: for requests that can race with a change on the server (an output unplugged
+// between two RandR requests).
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(Display* display) : display_(display) {
+    XSync(display_, False);  // earlier requests' errors are not ours to catch
+    errors_ = 0;
+    previous_ = XSetErrorHandler(&Count);
+  }
+  ~ErrorTrap() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  ErrorTrap(const ErrorTrap&) = delete;
+  ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+  bool Failed() {
+    XSync(display_, False);
+    return errors_ > 0;
+  }
+
+ private:
+  static int Count(Display*, XErrorEvent*) {
+    ++errors_;
+    return 0;
+  }
+
+  static inline int errors_ = 0;
+  Display* display_;
+  XErrorHandler previous_;
 };
-template <typename T>
-using XPtr = std::unique_ptr<T, XFreeDeleter>;
 
 }  // namespace stickvane::platform::x11

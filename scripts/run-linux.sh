@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Sets up, builds the linux preset and starts Stickvane on the user's display. Without a display
+# it runs the program on a private Xvfb instead, saves a screenshot after a moment, prints the
+# screenshot's path and stops both again.
+#   STICKVANE_BUILD_DIR   build folder to use instead of the preset's (build/linux)
+#   STICKVANE_SHOT_DELAY  seconds to wait before the screenshot (default 4)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+bash scripts/setup-linux.sh
+
+if [ -n "${STICKVANE_BUILD_DIR:-}" ]; then
+  build="$STICKVANE_BUILD_DIR"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" --target stickvane
+else
+  build=build/linux
+  cmake --preset linux
+  cmake --build --preset linux --target stickvane
+fi
+program="$PWD/$build/bin/stickvane"
+[ -x "$program" ] || { echo "run-linux: $program was not built" >&2; exit 1; }
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$program"
+fi
+
+shots="$PWD/$build/screenshots"
+mkdir -p "$shots"
+shot="$shots/stickvane-$(date +%Y%m%d-%H%M%S).png"
+displayfd="$(mktemp)"
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  # Only the two processes started here, by their ids.
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$displayfd"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfd" </dev/null \
+  >"$shots/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -q '^[0-9][0-9]*$' "$displayfd" && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$shots/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(head -1 "$displayfd")"
+echo "run-linux: no display; running on Xvfb $DISPLAY"
+
+"$program" >"$shots/stickvane.log" 2>&1 &
+program_pid=$!
+sleep "${STICKVANE_SHOT_DELAY:-4}"
+kill -0 "$program_pid" 2>/dev/null || {
+  echo "run-linux: the program ended early:" >&2
+  cat "$shots/stickvane.log" >&2
+  exit 1
+}
+import -window root "$shot"
+echo "screenshot: $shot"

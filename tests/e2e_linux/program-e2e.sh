@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# program-e2e.sh <program> <work-folder> <case>: starts the test build of the program (its
+# joystick records every report to a file) on $DISPLAY, plays the user with xdotool and checks
+# the reports the program sent and where it put the real pointer. The screen is 1280 x 1024;
+# the program runs with its default preset:
+#   mouse X: yaw +100 %, and roll +100 % while the left button is up, -25 % while it is down;
+#   mouse Y: pitch +100 %; middle button: joystick button 1; either Alt: re-centre the pointer;
+#   left Ctrl with left Shift, or right Ctrl with right Shift: freeze the joystick.
+# A report line is "roll pitch throttle yaw b1b2b3b4b5b6b7b8".
+set -euo pipefail
+program="$1"
+work="$2"
+case_name="$3"
+
+mkdir -p "$work"
+reports="$work/$case_name.reports"
+log="$work/$case_name.log"
+rm -f "$reports"
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  echo "last reports:" >&2
+  tail -n 3 "$reports" >&2 || true
+  echo "program output:" >&2
+  tail -n 20 "$log" >&2 || true
+  exit 1
+}
+
+# Keys and buttons left down by a failed case would leak into the next one.
+release_all() {
+  xdotool keyup Alt_L keyup Control_L keyup Shift_L mouseup 1 mouseup 2 >/dev/null 2>&1 || true
+}
+
+pid=""
+stop_program() {
+  release_all
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+}
+trap stop_program EXIT
+
+# wait_until <seconds> <command...>: retries the command every 50 ms.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+last_report() { tail -n 1 "$reports" 2>/dev/null; }
+report_count() { wc -l <"$reports"; }
+# field <n>: field n (1 roll, 2 pitch, 3 throttle, 4 yaw, 5 buttons) of the last report.
+field() { last_report | awk -v n="$1" '{print $n}'; }
+button1() { field 5 | cut -c1; }
+
+report_is() {  # report_is <roll> <pitch> <yaw>
+  [ "$(field 1)" = "$1" ] && [ "$(field 2)" = "$2" ] && [ "$(field 4)" = "$3" ]
+}
+expect_report() {  # expect_report <roll> <pitch> <yaw> <what>
+  wait_until 3 report_is "$1" "$2" "$3" ||
+    fail "$4: expected roll $1 pitch $2 yaw $3, last report: $(last_report)"
+}
+pointer_is() { [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ]; }
+expect_pointer() {  # expect_pointer <x> <y> <what>
+  wait_until 3 pointer_is "$1" "$2" ||
+    fail "$3: expected the pointer at $1,$2, it is at $(xdotool getmouselocation)"
+}
+
+release_all
+xdotool mousemove 640 512
+STICKVANE_E2E_REPORTS="$reports" "$program" >"$log" 2>&1 &
+pid=$!
+# Start-up ends with the timer's first tick, which sends the first report.
+wait_until 30 test -s "$reports" || fail "no report within 30 s of start"
+
+case "$case_name" in
+  pointer)
+    # Each edge of the screen, and the middle.
+    xdotool mousemove 0 0
+    expect_report 1 1 1 "top left corner"
+    xdotool mousemove 1279 1023
+    expect_report 32742 32736 32742 "bottom right corner"
+    xdotool mousemove 640 512
+    expect_report 16384 16384 16384 "middle"
+    xdotool mousemove 320 1023
+    expect_report 8192 32736 8192 "bottom, a quarter from the left"
+    # With the left button down roll turns to -25 % and yaw stays.
+    xdotool mousemove 960 512 mousedown 1
+    expect_report 14336 16384 24576 "left button down, three quarters right"
+    xdotool mouseup 1
+    expect_report 24576 16384 24576 "left button up again"
+    ;;
+  recentre)
+    xdotool mousemove 100 900
+    expect_report 2560 28800 2560 "before Alt"
+    xdotool keydown Alt_L
+    expect_pointer 640 512 "Alt held"
+    expect_report 16384 16384 16384 "Alt held, the joystick centred with the pointer"
+    # While Alt is held the pointer stays pinned to the middle.
+    xdotool mousemove 1200 50
+    expect_pointer 640 512 "Alt held, pointer moved away"
+    xdotool keyup Alt_L
+    xdotool mousemove 1200 50
+    sleep 0.3
+    pointer_is 1200 50 || fail "Alt released: the pointer is still pulled to the middle"
+    ;;
+  button)
+    [ "$(button1)" = 0 ] || fail "button 1 down before the middle button was pressed"
+    xdotool mousedown 2
+    wait_until 3 test "$(button1)" = 1 || fail "middle button down: joystick button 1 stays up"
+    [ "$(field 5)" = 10000000 ] || fail "middle button down: other buttons changed: $(field 5)"
+    xdotool mouseup 2
+    wait_until 3 test "$(button1)" = 0 || fail "middle button up: joystick button 1 stays down"
+    ;;
+  freeze)
+    xdotool mousemove 320 512
+    expect_report 8192 16384 8192 "before the chord"
+    # Left Ctrl alone is half a chord: reports go on.
+    xdotool keydown Control_L mousemove 960 512
+    expect_report 24576 16384 24576 "left Ctrl alone"
+    xdotool keydown Shift_L
+    sleep 0.2
+    frozen_at=$(report_count)
+    frozen_report=$(last_report)
+    xdotool mousemove 100 100
+    sleep 0.5
+    [ "$(report_count)" = "$frozen_at" ] || fail "chord held: reports were still sent"
+    [ "$(last_report)" = "$frozen_report" ] || fail "chord held: the joystick moved"
+    xdotool keyup Shift_L
+    expect_report 2560 3200 2560 "chord released"
+    xdotool keyup Control_L
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "ok: $case_name ($(report_count) reports)"
