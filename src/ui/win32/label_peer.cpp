@@ -1,0 +1,77 @@
+// Labels: a STATIC, fitted to its caption when the label sizes itself.
+#include <windows.h>
+
+#include "ui/label.h"
+#include "ui/win32/win32_parts.h"
+#include "ui/win32/window_peer.h"
+
+namespace stickvane::ui::win32 {
+
+namespace {
+
+DWORD AlignmentStyle(const Label& label) {
+  switch (label.Alignment()) {
+    case TextAlignment::Center:
+      return SS_CENTER;
+    case TextAlignment::Right:
+      return SS_RIGHT;
+    case TextAlignment::Left:
+      break;
+  }
+  return SS_LEFT;
+}
+
+class LabelPeer : public WindowPeer {
+ public:
+  explicit LabelPeer(Label& label) : WindowPeer(label), label_(label) {
+    CreateChild("STATIC", AlignmentStyle(label));
+    SetWindowTextA(Handle(), label.Caption().c_str());
+    FitToCaption();
+  }
+
+  void SetText(std::string_view text) override {
+    WindowPeer::SetText(text);
+    FitToCaption();
+  }
+
+  void SetFont(const Font& font) override {
+    WindowPeer::SetFont(font);
+    FitToCaption();
+  }
+
+  void StyleChanged() override {
+    const LONG_PTR style =
+        GetWindowLongPtrA(Handle(), GWL_STYLE) & ~(SS_LEFT | SS_CENTER | SS_RIGHT);
+    SetWindowLongPtrA(Handle(), GWL_STYLE, style | static_cast<LONG_PTR>(AlignmentStyle(label_)));
+    InvalidateRect(Handle(), nullptr, TRUE);
+    FitToCaption();
+  }
+
+ private:
+  // The label's own size becomes that of its caption, as the static control draws it ("&"
+  // marks a letter and takes no room).
+  void FitToCaption() {
+    if (!label_.AutoSize()) return;
+    HDC dc = GetDC(Handle());
+    HGDIOBJ old = SelectObject(dc, FontOf(label_));
+    RECT text{0, 0, 0, 0};
+    DrawTextA(dc, label_.Caption().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(Handle(), dc);
+    // The layer calls back only once the peer is in place; during creation it is not yet.
+    label_.SetBounds(label_.Left(), label_.Top(), text.right - text.left, metrics.tmHeight);
+    WindowPeer::SetBounds(label_.Bounds());
+  }
+
+  Label& label_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreateLabelPeer(Control& control) {
+  return std::make_unique<LabelPeer>(dynamic_cast<Label&>(control));
+}
+
+}  // namespace stickvane::ui::win32

@@ -1,0 +1,104 @@
+// Shapes: a window of our own painting the figure in the brush colour, with a one-pixel
+// outline or none; around the figure shows the parent's colour.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "ui/shape.h"
+#include "ui/win32/win32_parts.h"
+#include "ui/win32/window_peer.h"
+
+namespace stickvane::ui::win32 {
+
+namespace {
+
+class ShapePeer : public WindowPeer {
+ public:
+  explicit ShapePeer(Shape& shape) : WindowPeer(shape), shape_(shape) {
+    CreateChild(kShapeClass, 0);
+    // Figures added later lie over earlier ones, as the designer draws them.
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+
+  void SetColor(Color /*color*/) override { Repaint(); }
+  void StyleChanged() override { Repaint(); }
+
+ protected:
+  LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_NCHITTEST:
+        return HTTRANSPARENT;  // clicks go to what lies below, as for a drawing
+      default:
+        break;
+    }
+    return CallDefault(message, wParam, lParam);
+  }
+
+ private:
+  void Repaint() { InvalidateRect(Handle(), nullptr, TRUE); }
+
+  void Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const Color background = shape_.Parent() ? shape_.Parent()->GetColor() : clBtnFace;
+    FillRect(dc, &client, BrushOf(background));
+
+    int left = 0;
+    int top = 0;
+    int width = client.right;
+    int height = client.bottom;
+    const ShapeType type = shape_.Type();
+    if (type == ShapeType::Square || type == ShapeType::RoundSquare || type == ShapeType::Circle) {
+      const int side = std::min(width, height);
+      left = (width - side) / 2;
+      top = (height - side) / 2;
+      width = height = side;
+    }
+    HPEN pen = nullptr;
+    if (shape_.PenStyle() == PenStyle::Solid)
+      pen = CreatePen(PS_SOLID, 1, ColorRefOf(shape_.PenColor()));
+    HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? pen : GetStockObject(NULL_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, BrushOf(shape_.BrushColor()));
+    // Without an outline GDI leaves out the last column and row; the figure then still
+    // covers its bounds.
+    const int grow = pen != nullptr ? 0 : 1;
+    const int right = left + width + grow;
+    const int bottom = top + height + grow;
+    const int corner = std::min(width, height) / 4;
+    switch (type) {
+      case ShapeType::Rectangle:
+      case ShapeType::Square:
+        Rectangle(dc, left, top, right, bottom);
+        break;
+      case ShapeType::RoundRect:
+      case ShapeType::RoundSquare:
+        RoundRect(dc, left, top, right, bottom, corner, corner);
+        break;
+      case ShapeType::Ellipse:
+      case ShapeType::Circle:
+        Ellipse(dc, left, top, right, bottom);
+        break;
+    }
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    if (pen != nullptr) DeleteObject(pen);
+    EndPaint(Handle(), &paint);
+  }
+
+  Shape& shape_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreateShapePeer(Control& control) {
+  return std::make_unique<ShapePeer>(dynamic_cast<Shape&>(control));
+}
+
+}  // namespace stickvane::ui::win32

@@ -1,0 +1,72 @@
+#pragma once
+// Shared between the files of the Win32 backend.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/control_peer.h"
+#include "ui/types.h"
+
+namespace stickvane::ui {
+
+class Control;
+class Form;
+struct HintTimings;
+
+namespace win32 {
+
+// Window classes of our own: forms, pages, panels, shapes, grids and the timers' window. Their
+// procedure is DefWindowProc; each window's peer subclasses it like any system control.
+inline constexpr char kFormClass[] = "StickvaneForm";
+inline constexpr char kPageClass[] = "StickvanePage";
+inline constexpr char kPanelClass[] = "StickvanePanel";
+inline constexpr char kShapeClass[] = "StickvaneShape";
+inline constexpr char kGridClass[] = "StickvaneGrid";
+inline constexpr char kTimerClass[] = "StickvaneTimers";
+
+// Registers the classes and the common controls once; safe to call again.
+void EnsureInitialised();
+// The timers' hidden window goes with the application; a later one makes it again.
+void DestroyTimerWindow();
+HINSTANCE Instance();
+
+// The form a control belongs to (the control itself for a form); nullptr outside a form.
+Form* FormOf(const Control& control);
+// The font of the control's form, made once per name and size and kept for the whole run.
+HFONT FontOf(const Control& control);
+HFONT FontFor(const Font& font);
+
+COLORREF ColorRefOf(Color color);
+// A brush owned by the backend; never deleted by the caller.
+HBRUSH BrushOf(Color color);
+
+// Tool tips: one window per form; the timings apply to all of them.
+HWND CreateToolTips(HWND form);
+void DestroyToolTips(HWND toolTips);
+void SetToolTip(const Control& control, HWND window, const std::string& hint);
+void RemoveToolTip(const Control& control, HWND window);
+const HintTimings& CurrentHintTimings();
+
+// One factory per control kind.
+std::unique_ptr<ControlPeer> CreateFormPeer(Control& control);
+std::unique_ptr<ControlPeer> CreatePageControlPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateTabSheetPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateGroupBoxPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateLabelPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateBevelPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateComboBoxPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateEditPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateUpDownPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control);
+std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control);
+std::unique_ptr<ControlPeer> CreateShapePeer(Control& control);
+
+// Alt with a letter typed in a window of ours: the form's accelerators. True when a button
+// took it.
+bool PressAccelerator(HWND window, WPARAM character);
+
+}  // namespace win32
+}  // namespace stickvane::ui
