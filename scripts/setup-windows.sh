@@ -15,5 +15,8 @@ packages=(
   xvfb xauth
   # What Wine's X11 driver loads at run time for input, screen size and drawing.
   libxi6 libxrandr2 libxrender1 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
+  # Wine's own fonts (its "MS Sans Serif" and Tahoma), which wine only recommends, and the
+  # screenshots of the toolkit gallery.
+  fonts-wine imagemagick
 )
 bash "$here/apt-install-missing.sh" "${packages[@]}"

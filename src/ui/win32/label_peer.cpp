@@ -18,7 +18,8 @@ DWORD AlignmentStyle(const Label& label) {
     case TextAlignment::Left:
       break;
   }
-  return SS_LEFT;
+  // One line, as measured: a word-wrapping static also breaks a line that fits exactly.
+  return SS_LEFTNOWORDWRAP;
 }
 
 class LabelPeer : public WindowPeer {
@@ -40,8 +41,7 @@ class LabelPeer : public WindowPeer {
   }
 
   void StyleChanged() override {
-    const LONG_PTR style =
-        GetWindowLongPtrA(Handle(), GWL_STYLE) & ~(SS_LEFT | SS_CENTER | SS_RIGHT);
+    const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE) & ~SS_TYPEMASK;
     SetWindowLongPtrA(Handle(), GWL_STYLE, style | static_cast<LONG_PTR>(AlignmentStyle(label_)));
     InvalidateRect(Handle(), nullptr, TRUE);
     FitToCaption();

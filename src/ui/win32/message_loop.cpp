@@ -57,10 +57,10 @@ void ProcessMessages() {
 }
 
 void WaitMessage() {
-  // The system calls this thread's low-level hooks as messages sent to it, which neither
-  // GetMessage nor ::WaitMessage returns for: a key that only reaches a hook would leave the
-  // caller asleep. Sent messages do end this wait (QS_SENDMESSAGE is part of QS_ALLINPUT), and
-  // MWMO_INPUTAVAILABLE also counts input that an earlier peek has seen but left queued.
+  // Low-level hooks are called through messages sent to this thread, and a key only a hook
+  // sees (another program has the focus) queues nothing here. A sent message ends this wait
+  // (QS_SENDMESSAGE is part of QS_ALLINPUT); MWMO_INPUTAVAILABLE also counts input that an
+  // earlier peek saw but left queued.
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   ProcessMessages();
 }
