@@ -14,11 +14,13 @@ Application* gApplication = nullptr;
 
 Application::Application() {
   if (gApplication != nullptr) throw std::logic_error("a second Application object");
+  backend::Initialise();
   gApplication = this;
 }
 
 Application::~Application() {
   gApplication = nullptr;
+  backend::Shutdown();
 }
 
 Application* Application::Instance() {

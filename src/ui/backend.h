@@ -19,6 +19,11 @@ struct HintTimings;
 
 namespace backend {
 
+// Brings up the window system before the first control is made, and takes it down after the
+// last one is gone; called by the Application object's constructor and destructor.
+void Initialise();
+void Shutdown();
+
 // The native peer of a control, created after its parent's; nullptr where the backend shows
 // nothing (the headless backend never creates one).
 std::unique_ptr<ControlPeer> CreatePeer(Control& control);

@@ -13,6 +13,9 @@ HintTimings gHintTimings;
 
 namespace backend {
 
+void Initialise() {}
+void Shutdown() {}
+
 std::unique_ptr<ControlPeer> CreatePeer(Control& /*control*/) {
   return nullptr;
 }

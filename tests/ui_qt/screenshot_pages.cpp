@@ -1,0 +1,67 @@
+// Draws the real main window on the Qt backend, page by page, and the capture window, into PNG
+// files: stickvane_qt_screenshots [folder] (default: the current folder). A healthy fake system
+// stands behind the window, so it shows what it shows after a normal start.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/scan_key_form.h"
+#include "platform/fake/fake_platform.h"
+#include "ui/application.h"
+#include "ui/page_control.h"
+#include "ui/qt/qt.h"
+
+namespace {
+
+bool Save(QWidget* widget, const QDir& folder, const QString& name) {
+  const QString path = folder.filePath(name + ".png");
+  if (!widget->grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace stickvane;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const QDir folder(argc > 1 ? argv[1] : ".");
+  if (!QDir().mkpath(folder.path())) return 1;
+
+  platform::fake::Reset();
+  ui::Application application;
+  application.SetTitle("Stickvane");
+  application.SetHintPause(500);
+  application.SetHintHidePause(5000);
+  application.SetHintShortCuts(true);
+  TfrmMain frmMain;
+  application.SetMainForm(&frmMain);
+  TfrmScanKey frmScanKey;
+  frmMain.SetScanKeyForm(&frmScanKey);
+  frmMain.Show();
+  // The pointer in the middle of the screen, once the hooks are there to see it.
+  platform::fake::MovePointer(960, 540);
+  // A few ticks, so the test page shows live values.
+  QTest::qWait(200);
+
+  bool saved = true;
+  auto* pages = frmMain.Find<ui::PageControl>("pgxMain");
+  for (int i = 0; i < pages->PageCount(); ++i) {
+    pages->SetActivePageIndex(i);
+    QApplication::processEvents();
+    const std::string name = std::to_string(i + 1) + "-" + pages->Page(i).Name();
+    saved = Save(ui::qt::WidgetOf(frmMain), folder, QString::fromStdString(name)) && saved;
+  }
+  frmScanKey.Show();
+  QApplication::processEvents();
+  saved = Save(ui::qt::WidgetOf(frmScanKey), folder, "8-frmScanKey") && saved;
+  return saved ? 0 : 1;
+}
