@@ -61,6 +61,14 @@ TEST(Alignment, AlignedShapesStayInsideTheBevels) {
   EXPECT_EQ(yawBar.Bounds(), (Rect{2, 2, 98, 6}));
 }
 
+TEST(Alignment, ClientAlignedChildOfAGroupBoxLeavesItsCaptionFree) {
+  GroupBox group("grpMouse");
+  group.SetBounds(0, 0, 185, 344);
+  auto& grid = group.Add<StringGrid>("sgrdMouseTest");
+  grid.SetAlign(Align::Client);
+  EXPECT_EQ(grid.Bounds(), (Rect{2, 15, 181, 327}));
+}
+
 TEST(PageControlTest, OnlyTheActivePageShowsAndPagesFillThePageArea) {
   Form form("frmMain");
   auto& pages = form.Add<PageControl>("pgxMain");

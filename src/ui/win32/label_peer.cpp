@@ -61,7 +61,11 @@ class LabelPeer : public WindowPeer {
     SelectObject(dc, old);
     ReleaseDC(Handle(), dc);
     // The layer calls back only once the peer is in place; during creation it is not yet.
-    label_.SetBounds(label_.Left(), label_.Top(), text.right - text.left, metrics.tmHeight);
+    // Wine draws static text a few pixels wider than it measures it; the margin keeps the last
+    // letter visible.
+    constexpr int kDrawingMargin = 4;
+    label_.SetBounds(label_.Left(), label_.Top(), text.right - text.left + kDrawingMargin,
+                     metrics.tmHeight);
     WindowPeer::SetBounds(label_.Bounds());
   }
 
