@@ -2,7 +2,8 @@
 # Sets up, builds the linux preset and starts Stickvane on the user's display. Without a display
 # it runs the program on a private Xvfb instead, saves a screenshot after a moment, prints the
 # screenshot's path and stops both again.
-#   STICKVANE_BUILD_DIR   build folder to use instead of the preset's (build/linux)
+#   STICKVANE_BUILD_DIR   a build folder of your own to use, as it is configured, instead of
+#                         the preset's (build/linux)
 #   STICKVANE_SHOT_DELAY  seconds to wait before the screenshot (default 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,21 +13,22 @@ bash scripts/setup-linux.sh
 
 if [ -n "${STICKVANE_BUILD_DIR:-}" ]; then
   build="$STICKVANE_BUILD_DIR"
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" --target stickvane
 else
   build=build/linux
   cmake --preset linux
   cmake --build --preset linux --target stickvane
 fi
-program="$PWD/$build/bin/stickvane"
+case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
+program="$build/bin/stickvane"
 [ -x "$program" ] || { echo "run-linux: $program was not built" >&2; exit 1; }
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$program"
 fi
 
-shots="$PWD/$build/screenshots"
+shots="$build/screenshots"
 mkdir -p "$shots"
 shot="$shots/stickvane-$(date +%Y%m%d-%H%M%S).png"
 displayfd="$(mktemp)"

@@ -17,46 +17,15 @@ reports="$work/$case_name.reports"
 log="$work/$case_name.log"
 rm -f "$reports"
 
-fail() {
-  echo "FAIL ($case_name): $*" >&2
-  echo "last reports:" >&2
-  tail -n 3 "$reports" >&2 || true
-  echo "program output:" >&2
-  tail -n 20 "$log" >&2 || true
-  exit 1
-}
-
-# Keys and buttons left down by a failed case would leak into the next one.
-release_all() {
-  xdotool keyup Alt_L keyup Control_L keyup Shift_L mouseup 1 mouseup 2 >/dev/null 2>&1 || true
-}
-
-pid=""
-stop_program() {
-  release_all
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-  fi
-}
-trap stop_program EXIT
-
-# wait_until <seconds> <command...>: retries the command every 50 ms.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=e2e-common.sh
+. "$(dirname "$0")/e2e-common.sh"
 
 last_report() { tail -n 1 "$reports" 2>/dev/null; }
 report_count() { wc -l <"$reports"; }
 # field <n>: field n (1 roll, 2 pitch, 3 throttle, 4 yaw, 5 buttons) of the last report.
 field() { last_report | awk -v n="$1" '{print $n}'; }
 button1() { field 5 | cut -c1; }
+button1_is() { [ "$(button1)" = "$1" ]; }
 
 report_is() {  # report_is <roll> <pitch> <yaw>
   [ "$(field 1)" = "$1" ] && [ "$(field 2)" = "$2" ] && [ "$(field 4)" = "$3" ]
@@ -65,16 +34,9 @@ expect_report() {  # expect_report <roll> <pitch> <yaw> <what>
   wait_until 3 report_is "$1" "$2" "$3" ||
     fail "$4: expected roll $1 pitch $2 yaw $3, last report: $(last_report)"
 }
-pointer_is() { [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ]; }
-expect_pointer() {  # expect_pointer <x> <y> <what>
-  wait_until 3 pointer_is "$1" "$2" ||
-    fail "$3: expected the pointer at $1,$2, it is at $(xdotool getmouselocation)"
-}
 
-release_all
-xdotool mousemove 640 512
-STICKVANE_E2E_REPORTS="$reports" "$program" >"$log" 2>&1 &
-pid=$!
+export STICKVANE_E2E_REPORTS="$reports"
+start_program "$program"
 # Start-up ends with the timer's first tick, which sends the first report.
 wait_until 30 test -s "$reports" || fail "no report within 30 s of start"
 
@@ -112,10 +74,10 @@ case "$case_name" in
   button)
     [ "$(button1)" = 0 ] || fail "button 1 down before the middle button was pressed"
     xdotool mousedown 2
-    wait_until 3 test "$(button1)" = 1 || fail "middle button down: joystick button 1 stays up"
+    wait_until 3 button1_is 1 || fail "middle button down: joystick button 1 stays up"
     [ "$(field 5)" = 10000000 ] || fail "middle button down: other buttons changed: $(field 5)"
     xdotool mouseup 2
-    wait_until 3 test "$(button1)" = 0 || fail "middle button up: joystick button 1 stays down"
+    wait_until 3 button1_is 0 || fail "middle button up: joystick button 1 stays down"
     ;;
   freeze)
     xdotool mousemove 320 512
