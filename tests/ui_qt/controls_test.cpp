@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -205,6 +206,18 @@ TEST_F(QtControlsTest, AltWithALetterClicksTheFirstShowingButton) {
   EXPECT_EQ(load->toolTip(), "sbnLoad hint");
   form.SetShowHint(false);
   EXPECT_EQ(load->toolTip(), "");
+}
+
+TEST_F(QtControlsTest, HintTimingsReachTheToolTips) {
+  auto& button = form.Add<SpeedButton>("sbn");
+  button.SetHint("Stop emulation and exit program");
+  ShowForm();
+  app.SetHintPause(500);
+  app.SetHintHidePause(5000);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+  EXPECT_EQ(qt::WidgetOf(button)->toolTipDuration(), 5000);
+  app.SetHintHidePause(2500);
+  EXPECT_EQ(qt::WidgetOf(button)->toolTipDuration(), 2500);
 }
 
 TEST_F(QtControlsTest, MemoAndGridShowTheLayersText) {
