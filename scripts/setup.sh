@@ -10,3 +10,6 @@ bash "$here/apt-install-missing.sh" \
 
 # The uinput joystick and its test against a real kernel in qemu.
 bash "$here/setup-linux-vm.sh"
+
+# The Qt toolkit backend, its offscreen tests and the fonts the window is laid out for.
+bash "$here/setup-qt.sh"
