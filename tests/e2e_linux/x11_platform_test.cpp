@@ -23,15 +23,18 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
-// Runs xdotool with `arguments`; its output.
-std::string Xdotool(const std::string& arguments) {
-  const std::string command = "xdotool " + arguments;
+// Runs a shell command; its output.
+std::string Shell(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   if (!pipe) return {};
   std::string output;
   char buffer[256];
   while (std::fgets(buffer, sizeof(buffer), pipe.get()) != nullptr) output += buffer;
   return output;
+}
+
+std::string Xdotool(const std::string& arguments) {
+  return Shell("xdotool " + arguments);
 }
 
 // Runs the event loop until `done` holds; false after two seconds without.
@@ -94,6 +97,31 @@ TEST_F(X11PlatformTest, TheScreenSizeIsKnownWithoutAServerRoundTrip) {
   EXPECT_EQ(GetSystemMetrics(win::SM_CXSCREEN), kWidth);
   EXPECT_EQ(GetSystemMetrics(win::SM_CYSCREEN), kHeight);
   EXPECT_EQ(GetSystemMetrics(42), 0);
+}
+
+TEST_F(X11PlatformTest, FollowsAChangeOfThePrimaryScreensMode) {
+  // Back to the fixture's size whatever happens: the other tests share the display.
+  struct RestoreMode {
+    ~RestoreMode() { Shell("xrandr --output screen --mode 1280x1024 2>&1"); }
+  } restore;
+  Shell(
+      "xrandr --newmode 800x600_stickvane 38.25 800 832 912 1024 600 603 607 624 2>&1;"
+      "xrandr --addmode screen 800x600_stickvane 2>&1;"
+      "xrandr --output screen --primary --mode 800x600_stickvane 2>&1");
+  ASSERT_TRUE(PumpUntil([] {
+    return GetSystemMetrics(win::SM_CXSCREEN) == 800 && GetSystemMetrics(win::SM_CYSCREEN) == 600;
+  })) << GetSystemMetrics(win::SM_CXSCREEN)
+      << " x " << GetSystemMetrics(win::SM_CYSCREEN);
+
+  // Moves are spread over the new size.
+  SystemPointer pointer;
+  pointer.MoveAbsolute({32768, 32768});
+  EXPECT_TRUE(PointerAt(400, 300)) << MouseX() << "," << MouseY();
+  EXPECT_EQ(NormX(), 0.5);
+
+  Shell("xrandr --output screen --mode 1280x1024 2>&1");
+  ASSERT_TRUE(PumpUntil([] { return GetSystemMetrics(win::SM_CXSCREEN) == kWidth; }));
+  EXPECT_EQ(GetSystemMetrics(win::SM_CYSCREEN), kHeight);
 }
 
 TEST_F(X11PlatformTest, WarpedPointerMovesReachTheHook) {

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # xvfb-start.sh <state-folder>: starts Xvfb on a free display for the tests of this folder and
-# leaves its display number and process id in the state folder. Where Xvfb or xdotool is
-# missing, it leaves the reason instead, so the tests say "skipped" (under CI they fail).
+# leaves its display number and process id in the state folder. Where Xvfb, xdotool or
+# xrandr is missing, it leaves the reason instead, so the tests say "skipped" (under CI they fail).
 set -euo pipefail
 state="$1"
 mkdir -p "$state"
 rm -f "$state/display" "$state/pid" "$state/skip" "$state/displayfd"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xrandr; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     if [ "${CI:-}" = true ]; then
       echo "$tool is missing; scripts/setup-linux.sh installs it" >&2
