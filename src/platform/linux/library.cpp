@@ -26,6 +26,7 @@ std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileN
     void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       // The user sees only that the library cannot be loaded; the reason is for whoever looks.
+      // A broken library where one is expected is not passed over for a copy elsewhere.
       std::fprintf(stderr, "stickvane: %s\n", ::dlerror());
       return nullptr;
     }
