@@ -13,3 +13,6 @@ bash "$here/setup-linux-vm.sh"
 
 # The Qt toolkit backend, its offscreen tests and the fonts the window is laid out for.
 bash "$here/setup-qt.sh"
+
+# The Linux program: X11 input, RandR, XTest, and Xvfb with xdotool for its tests.
+bash "$here/setup-linux.sh"
