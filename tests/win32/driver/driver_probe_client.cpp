@@ -51,10 +51,12 @@ bool SetFailing(HANDLE device, ULONG fail) {
                          nullptr) != 0;
 }
 
-bool FailNth(HANDLE device, ULONG n) {
+// `number`: the count of the request that will fail.
+bool FailNth(HANDLE device, ULONG n, ULONG& number) {
   DWORD returned = 0;
-  return DeviceIoControl(device, STAND_IN_FAIL_NTH, &n, sizeof n, nullptr, 0, &returned, nullptr) !=
-         0;
+  return DeviceIoControl(device, STAND_IN_FAIL_NTH, &n, sizeof n, &number, sizeof number, &returned,
+                         nullptr) != 0 &&
+         returned == sizeof number;
 }
 
 struct Log {
@@ -106,7 +108,9 @@ int main() {
             std::memcmp(log.reports[1], pressed, STAND_IN_REPORT_SIZE) == 0,
         "the log holds both reports taken; four requests were made");
 
-  Check(FailNth(device, 2), "ask the driver to fail the second request from now");
+  ULONG failing = 0;
+  Check(FailNth(device, 2, failing) && failing == 6,
+        "ask the driver to fail the second request from now: the sixth");
   Check(Send(device, centred, sizeof centred), "the first request after it succeeds");
   Check(!Send(device, pressed, sizeof pressed), "the second fails");
   Check(Send(device, pressed, sizeof pressed), "the third succeeds: only one request fails");

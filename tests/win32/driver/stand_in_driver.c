@@ -125,12 +125,18 @@ static NTSTATUS NTAPI Control(PDEVICE_OBJECT device, PIRP irp) {
     case STAND_IN_READ_LOG:
       status = ReadLog(buffer, inSize, outSize, &written);
       return Complete(irp, status, written);
-    case STAND_IN_FAIL_NTH:
+    case STAND_IN_FAIL_NTH: {
       if (!ReadUlong(buffer, inSize, &value)) return Complete(irp, STATUS_INVALID_PARAMETER, 0);
       KeAcquireSpinLock(&gLock, &irql);
       gFailCountdown = value;
+      /* Taken under the lock, so the answer names the very request that fails even while
+       * another program keeps sending. */
+      ULONG number = value != 0 ? gRequests + value : 0;
       KeReleaseSpinLock(&gLock, irql);
-      return Complete(irp, STATUS_SUCCESS, 0);
+      if (outSize < sizeof number) return Complete(irp, STATUS_SUCCESS, 0);
+      CopyBytes(buffer, &number, sizeof number);
+      return Complete(irp, STATUS_SUCCESS, sizeof number);
+    }
     default:
       return Complete(irp, STATUS_INVALID_DEVICE_REQUEST, 0);
   }

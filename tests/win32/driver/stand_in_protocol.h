@@ -12,7 +12,8 @@
  * reports, oldest first, as the output buffer holds. */
 #define STAND_IN_READ_LOG 0x22200CUL
 /* in: a 32-bit n; the n-th set-state request from now on fails, once (1: the next one);
- * 0 cancels. */
+ * 0 cancels. out, if there is room: the 32-bit number of that request, counted as
+ * StandInLogHeader.requests counts. */
 #define STAND_IN_FAIL_NTH 0x222010UL
 
 #define STAND_IN_REPORT_SIZE 54

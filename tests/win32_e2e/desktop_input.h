@@ -1,0 +1,38 @@
+#pragma once
+// The desktop's pointer, wheel and keyboard, driven with SendInput as a user would. Keys and
+// buttons still held when the object goes are released: the desktop's key state outlives a
+// test in the Wine session.
+#include <windows.h>
+
+#include <vector>
+
+namespace stickvane::e2e {
+
+class DesktopInput {
+ public:
+  DesktopInput() = default;
+  ~DesktopInput();
+  DesktopInput(const DesktopInput&) = delete;
+  DesktopInput& operator=(const DesktopInput&) = delete;
+
+  // Each returns false when the system refuses the event.
+  bool MoveTo(int x, int y);
+  bool Wheel(int notches);  // positive: forward, away from the user
+  bool PressKey(WORD vk);
+  bool ReleaseKey(WORD vk);
+  bool PressMiddle();
+  bool ReleaseMiddle();
+  bool Click(int x, int y);  // left button, at a screen position
+
+  void ReleaseAll();
+
+ private:
+  std::vector<WORD> keys_;
+  bool middle_ = false;
+};
+
+POINT CursorPosition();
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace stickvane::e2e

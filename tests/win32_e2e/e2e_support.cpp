@@ -1,0 +1,78 @@
+#include "e2e_support.h"
+
+#include "desktop_input.h"
+#include "wait.h"
+
+namespace stickvane::e2e {
+
+std::wstring TestFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path, length);
+  folder.erase(folder.find_last_of(L"\\/") + 1);
+  return folder;
+}
+
+::testing::AssertionResult AnswerOnlyWarning(const ProgramUnderTest& program,
+                                             const std::string& text) {
+  if (!WaitUntil([&] { return !program.MessageBoxes(kWarningCaption).empty(); }, kStartTimeoutMs)) {
+    return ::testing::AssertionFailure()
+           << "no \"Warning!\" box appeared (expected \"" << text << "\")"
+           << (program.HasExited() ? "; the program has ended" : "");
+  }
+  const auto boxes = program.MessageBoxes(kWarningCaption);
+  if (boxes.size() != 1) {
+    return ::testing::AssertionFailure() << boxes.size() << " \"Warning!\" boxes at once";
+  }
+  const std::string shown = MessageBoxText(boxes.front());
+  if (shown != text) {
+    return ::testing::AssertionFailure()
+           << "the box says \"" << shown << "\", expected \"" << text << "\"";
+  }
+  if (!PressOk(boxes.front())) return ::testing::AssertionFailure() << "the box has no OK button";
+  if (!WaitUntil([&] { return !IsWindow(boxes.front()) || !IsWindowVisible(boxes.front()); },
+                 kEventTimeoutMs)) {
+    return ::testing::AssertionFailure() << "the box stayed after OK";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NoFurtherWarning(const ProgramUnderTest& program) {
+  if (WaitUntil([&] { return !program.MessageBoxes(kWarningCaption).empty(); }, kQuietPeriodMs)) {
+    const auto boxes = program.MessageBoxes(kWarningCaption);
+    return ::testing::AssertionFailure()
+           << "a further \"Warning!\" box: \""
+           << (boxes.empty() ? std::string() : MessageBoxText(boxes.front())) << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+HWND WaitForMainWindow(const ProgramUnderTest& program) {
+  HWND window = nullptr;
+  WaitUntil(
+      [&] {
+        window = program.MainWindow();
+        return window != nullptr || program.HasExited();
+      },
+      kStartTimeoutMs);
+  return window;
+}
+
+::testing::AssertionResult ExitByExitButton(const ProgramUnderTest& program) {
+  const HWND window = program.MainWindow();
+  if (window == nullptr) return ::testing::AssertionFailure() << "no main window";
+  const HWND button = FindDescendant(window, "Button", "E&xit emulation");
+  if (button == nullptr) return ::testing::AssertionFailure() << "no \"E&xit emulation\" button";
+  RECT rect{};
+  GetWindowRect(button, &rect);
+  DesktopInput input;
+  if (!input.Click((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)) {
+    return ::testing::AssertionFailure() << "the click was refused";
+  }
+  const auto code = program.WaitForExit(kEventTimeoutMs);
+  if (!code) return ::testing::AssertionFailure() << "the program did not end";
+  if (*code != 0) return ::testing::AssertionFailure() << "exit code " << *code;
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace stickvane::e2e

@@ -1,0 +1,104 @@
+// Stickvane.exe's start-up under the real loader and service manager: without the joystick
+// driver it warns once and runs on; with no hook library, or the wrong one, beside it, it
+// warns once and ends.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "desktop_input.h"
+#include "e2e_support.h"
+#include "program_under_test.h"
+#include "stand_in_driver.h"
+#include "wait.h"
+
+namespace stickvane::e2e {
+namespace {
+
+TEST(StickvaneWithoutDriver, WarnsOnceThenRunsWithoutTheJoystick) {
+  StandInDriver driver(TestFolder() + L"vextor_stand_in.sys");
+  ASSERT_TRUE(driver.Stop()) << driver.Error();
+
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Launch(TestFolder() + L"Stickvane.exe", TestFolder())) << program.Error();
+  ASSERT_TRUE(
+      AnswerOnlyWarning(program, "Cannot access joystick.\nProgram would not control joystick."));
+  const HWND window = WaitForMainWindow(program);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(NoFurtherWarning(program));
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  EXPECT_EQ(frame.left, 0);
+  EXPECT_EQ(frame.top, 0);
+
+  // The timer runs: holding Alt centres the pointer.
+  DesktopInput input;
+  ASSERT_TRUE(input.MoveTo(ScreenWidth() / 8, ScreenHeight() / 8));
+  ASSERT_TRUE(input.PressKey(VK_RMENU));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const POINT at = CursorPosition();
+        return at.x == ScreenWidth() / 2 && at.y == ScreenHeight() / 2;
+      },
+      kEventTimeoutMs))
+      << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
+  ASSERT_TRUE(input.ReleaseKey(VK_RMENU));
+  EXPECT_TRUE(ExitByExitButton(program));
+}
+
+struct BrokenStart {
+  const char* name;
+  const wchar_t* folder;       // beside this test program, made fresh
+  const wchar_t* hookLibrary;  // copied in as Hook.dll; nullptr: none
+  const char* message;
+};
+
+// Names the case in listings, instead of its bytes.
+void PrintTo(const BrokenStart& start, std::ostream* out) {
+  *out << start.name;
+}
+
+class StickvaneBrokenStart : public ::testing::TestWithParam<BrokenStart> {};
+
+TEST_P(StickvaneBrokenStart, WarnsOnceAndEnds) {
+  const BrokenStart& start = GetParam();
+  const std::wstring folder = TestFolder() + start.folder + L"\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  DeleteFileW((folder + L"Hook.dll").c_str());
+  ASSERT_TRUE(CopyFileW((TestFolder() + L"Stickvane.exe").c_str(),
+                        (folder + L"Stickvane.exe").c_str(), FALSE));
+  if (start.hookLibrary != nullptr) {
+    ASSERT_TRUE(CopyFileW((TestFolder() + start.hookLibrary).c_str(),
+                          (folder + L"Hook.dll").c_str(), FALSE));
+  }
+
+  // Started from the folder that holds the good Hook.dll: the program must not find it there.
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Launch(folder + L"Stickvane.exe", TestFolder())) << program.Error();
+  ASSERT_TRUE(AnswerOnlyWarning(program, start.message));
+  std::optional<DWORD> code;
+  const bool ended = WaitUntil(
+      [&] {
+        code = program.WaitForExit(0);
+        return code.has_value() || !program.MessageBoxes(kWarningCaption).empty();
+      },
+      kEventTimeoutMs);
+  ASSERT_TRUE(ended) << "the program did not end";
+  ASSERT_TRUE(code.has_value()) << "a further warning: \""
+                                << MessageBoxText(program.MessageBoxes(kWarningCaption).front())
+                                << "\"";
+  EXPECT_EQ(*code, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HookLibrary, StickvaneBrokenStart,
+    ::testing::Values(BrokenStart{"Missing", L"e2e_no_hook", nullptr,
+                                  "Cannot load Hook.dll\nProgram is closing"},
+                      BrokenStart{"WithoutGetInputStatus", L"e2e_wrong_hook", L"wrong_hook.dll",
+                                  "Wrong Hook.dll\nProgram is closing."}),
+    [](const ::testing::TestParamInfo<BrokenStart>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace stickvane::e2e
