@@ -63,3 +63,14 @@ kill -0 "$program_pid" 2>/dev/null || {
 }
 import -window root "$shot"
 echo "screenshot: $shot"
+
+# Without /dev/uinput access (as on most build machines) the start-up warning stands in front
+# of the window: answer it as a user would and show the window too.
+warning=$(xdotool search --onlyvisible --name '^Warning!$' 2>/dev/null | head -1 || true)
+if [ -n "$warning" ]; then
+  xdotool windowfocus "$warning" key Return 2>/dev/null || true
+  sleep 1
+  window_shot="${shot%.png}-window.png"
+  import -window root "$window_shot"
+  echo "screenshot: $window_shot"
+fi
