@@ -21,8 +21,16 @@ TEST(StickvaneWithoutDriver, WarnsOnceThenRunsWithoutTheJoystick) {
   StandInDriver driver(TestFolder() + L"vextor_stand_in.sys");
   ASSERT_TRUE(driver.Stop()) << driver.Error();
 
+  // Installed in a folder whose name has a blank and a letter outside the ANSI code page:
+  // the program still finds its Hook.dll there.
+  const std::wstring folder = TestFolder() + L"e2e program \u03A9\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  for (const wchar_t* file : {L"Stickvane.exe", L"Hook.dll"}) {
+    ASSERT_TRUE(CopyFileW((TestFolder() + file).c_str(), (folder + file).c_str(), FALSE));
+  }
+
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Launch(TestFolder() + L"Stickvane.exe", TestFolder())) << program.Error();
+  ASSERT_TRUE(program.Launch(folder + L"Stickvane.exe", folder)) << program.Error();
   ASSERT_TRUE(
       AnswerOnlyWarning(program, "Cannot access joystick.\nProgram would not control joystick."));
   const HWND window = WaitForMainWindow(program);
