@@ -13,6 +13,36 @@ std::wstring TestFolder() {
   return folder;
 }
 
+namespace {
+
+void DeleteFilesIn(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+      DeleteFileW((folder + found.cFileName).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder(const std::wstring& name) : path_(TestFolder() + name + L"\\") {
+  // A run that was cut short may have left its copies behind.
+  CreateDirectoryW(path_.c_str(), nullptr);
+  DeleteFilesIn(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  DeleteFilesIn(path_);
+  RemoveDirectoryW(path_.c_str());
+}
+
+bool ScratchFolder::CopyIn(const std::wstring& file, const std::wstring& as) {
+  return CopyFileW((TestFolder() + file).c_str(), (path_ + as).c_str(), FALSE) != 0;
+}
+
 ::testing::AssertionResult AnswerOnlyWarning(const ProgramUnderTest& program,
                                              const std::string& text) {
   if (!WaitUntil([&] { return !program.MessageBoxes(kWarningCaption).empty(); }, kStartTimeoutMs)) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,25 @@ inline constexpr char kWarningCaption[] = "Warning!";
 // The folder of this test program, with a trailing backslash; Stickvane.exe, Hook.dll, the
 // stand-in driver and the wrong hook library are copied beside it by the build.
 std::wstring TestFolder();
+
+// A folder beside this test program for one test's own copy of the program, emptied when
+// made and removed, with everything copied in, when the test ends. Declare it before the
+// program it holds, so the program has ended by the time the folder goes.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::wstring& name);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // With a trailing backslash.
+  const std::wstring& Path() const { return path_; }
+  // Copies `file` of this test program's folder in, named `as`.
+  bool CopyIn(const std::wstring& file, const std::wstring& as);
+
+ private:
+  std::wstring path_;
+};
 
 // Waits for the program's "Warning!" box, checks that it is the only one and shows `text`,
 // and answers it with OK.

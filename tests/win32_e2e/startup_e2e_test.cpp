@@ -23,14 +23,12 @@ TEST(StickvaneWithoutDriver, WarnsOnceThenRunsWithoutTheJoystick) {
 
   // Installed in a folder whose name has a blank and a letter outside the ANSI code page:
   // the program still finds its Hook.dll there.
-  const std::wstring folder = TestFolder() + L"e2e program \u03A9\\";
-  CreateDirectoryW(folder.c_str(), nullptr);
-  for (const wchar_t* file : {L"Stickvane.exe", L"Hook.dll"}) {
-    ASSERT_TRUE(CopyFileW((TestFolder() + file).c_str(), (folder + file).c_str(), FALSE));
-  }
+  ScratchFolder folder(L"e2e program \u03A9");
+  ASSERT_TRUE(folder.CopyIn(L"Stickvane.exe", L"Stickvane.exe"));
+  ASSERT_TRUE(folder.CopyIn(L"Hook.dll", L"Hook.dll"));
 
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Launch(folder + L"Stickvane.exe", folder)) << program.Error();
+  ASSERT_TRUE(program.Launch(folder.Path() + L"Stickvane.exe", folder.Path())) << program.Error();
   ASSERT_TRUE(
       AnswerOnlyWarning(program, "Cannot access joystick.\nProgram would not control joystick."));
   const HWND window = WaitForMainWindow(program);
@@ -58,7 +56,7 @@ TEST(StickvaneWithoutDriver, WarnsOnceThenRunsWithoutTheJoystick) {
 
 struct BrokenStart {
   const char* name;
-  const wchar_t* folder;       // beside this test program, made fresh
+  const wchar_t* folder;       // beside this test program
   const wchar_t* hookLibrary;  // copied in as Hook.dll; nullptr: none
   const char* message;
 };
@@ -72,19 +70,15 @@ class StickvaneBrokenStart : public ::testing::TestWithParam<BrokenStart> {};
 
 TEST_P(StickvaneBrokenStart, WarnsOnceAndEnds) {
   const BrokenStart& start = GetParam();
-  const std::wstring folder = TestFolder() + start.folder + L"\\";
-  CreateDirectoryW(folder.c_str(), nullptr);
-  DeleteFileW((folder + L"Hook.dll").c_str());
-  ASSERT_TRUE(CopyFileW((TestFolder() + L"Stickvane.exe").c_str(),
-                        (folder + L"Stickvane.exe").c_str(), FALSE));
+  ScratchFolder folder(start.folder);
+  ASSERT_TRUE(folder.CopyIn(L"Stickvane.exe", L"Stickvane.exe"));
   if (start.hookLibrary != nullptr) {
-    ASSERT_TRUE(CopyFileW((TestFolder() + start.hookLibrary).c_str(),
-                          (folder + L"Hook.dll").c_str(), FALSE));
+    ASSERT_TRUE(folder.CopyIn(start.hookLibrary, L"Hook.dll"));
   }
 
   // Started from the folder that holds the good Hook.dll: the program must not find it there.
   ProgramUnderTest program;
-  ASSERT_TRUE(program.Launch(folder + L"Stickvane.exe", TestFolder())) << program.Error();
+  ASSERT_TRUE(program.Launch(folder.Path() + L"Stickvane.exe", TestFolder())) << program.Error();
   ASSERT_TRUE(AnswerOnlyWarning(program, start.message));
   std::optional<DWORD> code;
   const bool ended = WaitUntil(
