@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wait.h"
+
 namespace stickvane::e2e {
 
 namespace {
@@ -88,6 +90,15 @@ POINT CursorPosition() {
   POINT position{-1, -1};
   GetCursorPos(&position);
   return position;
+}
+
+bool WaitForPointerAt(int x, int y) {
+  return WaitUntil(
+      [&] {
+        const POINT at = CursorPosition();
+        return at.x == x && at.y == y;
+      },
+      kEventTimeoutMs);
 }
 
 int ScreenWidth() {

@@ -32,6 +32,8 @@ class DesktopInput {
 };
 
 POINT CursorPosition();
+// Waits until the system's pointer stands at (x, y).
+bool WaitForPointerAt(int x, int y);
 int ScreenWidth();
 int ScreenHeight();
 

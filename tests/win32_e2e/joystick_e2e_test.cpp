@@ -65,18 +65,17 @@ class StickvaneWithDriver : public ::testing::Test {
   }
 
   // Waits for a report taken after the ones already looked at that satisfies `wanted`.
+  // `last`: that report, or the last one seen when none did.
   template <typename Predicate>
-  bool WaitForReport(Predicate wanted, JoystickReport* found = nullptr) {
+  bool WaitForReport(Predicate wanted, JoystickReport* last = nullptr) {
     return WaitUntil(
         [&] {
           DriverLog log;
           if (!driver_.ReadLog(nextReport_, log)) return false;
           for (const JoystickReport& report : log.reports) {
             ++nextReport_;
-            if (wanted(report)) {
-              if (found != nullptr) *found = report;
-              return true;
-            }
+            if (last != nullptr) *last = report;
+            if (wanted(report)) return true;
           }
           return false;
         },
@@ -129,12 +128,7 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
   for (const POINT& target : targets) {
     SCOPED_TRACE(testing::Message() << "pointer to " << target.x << "," << target.y);
     ASSERT_TRUE(input_.MoveTo(target.x, target.y));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          const POINT at = CursorPosition();
-          return at.x == target.x && at.y == target.y;
-        },
-        kEventTimeoutMs));
+    ASSERT_TRUE(WaitForPointerAt(target.x, target.y));
     const std::int32_t sideways = AxisFor(static_cast<double>(target.x) / width);
     const std::int32_t forward = AxisFor(static_cast<double>(target.y) / height);
     JoystickReport report{};
@@ -217,12 +211,7 @@ TEST_F(StickvaneWithDriver, EitherAltKeyCentresThePointer) {
     ASSERT_TRUE(WaitForReport(
         [&](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.125); }));
     ASSERT_TRUE(input_.PressKey(alt));
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          const POINT at = CursorPosition();
-          return at.x == width / 2 && at.y == height / 2;
-        },
-        kEventTimeoutMs))
+    EXPECT_TRUE(WaitForPointerAt(width / 2, height / 2))
         << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
     EXPECT_TRUE(WaitForReport([](const JoystickReport& r) {
       return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
@@ -252,12 +241,7 @@ TEST_F(StickvaneWithDriver, AFailedSendWarnsOnceAndEndsTheSending) {
   // The program runs on without the joystick: re-centring still works.
   ASSERT_TRUE(input_.MoveTo(ScreenWidth() / 8, ScreenHeight() / 8));
   ASSERT_TRUE(input_.PressKey(VK_LMENU));
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        const POINT at = CursorPosition();
-        return at.x == ScreenWidth() / 2 && at.y == ScreenHeight() / 2;
-      },
-      kEventTimeoutMs));
+  EXPECT_TRUE(WaitForPointerAt(ScreenWidth() / 2, ScreenHeight() / 2));
   ASSERT_TRUE(input_.ReleaseKey(VK_LMENU));
   EXPECT_TRUE(ExitByExitButton(program_));
 }

@@ -43,12 +43,7 @@ TEST(StickvaneWithoutDriver, WarnsOnceThenRunsWithoutTheJoystick) {
   DesktopInput input;
   ASSERT_TRUE(input.MoveTo(ScreenWidth() / 8, ScreenHeight() / 8));
   ASSERT_TRUE(input.PressKey(VK_RMENU));
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        const POINT at = CursorPosition();
-        return at.x == ScreenWidth() / 2 && at.y == ScreenHeight() / 2;
-      },
-      kEventTimeoutMs))
+  EXPECT_TRUE(WaitForPointerAt(ScreenWidth() / 2, ScreenHeight() / 2))
       << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
   ASSERT_TRUE(input.ReleaseKey(VK_RMENU));
   EXPECT_TRUE(ExitByExitButton(program));
