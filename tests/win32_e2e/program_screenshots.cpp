@@ -1,0 +1,115 @@
+// Shows each page of Stickvane.exe, and the capture window during a capture, for a screenshot
+// taken from outside (program_screenshots.sh): for each view it writes the name of the picture
+// and the window's rectangle on the screen into the request file, and goes on once the
+// photographer has removed that file.
+//
+//   program_screenshots.exe <request file>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "desktop_input.h"
+#include "e2e_support.h"
+#include "main_window.h"
+#include "program_under_test.h"
+#include "wait.h"
+
+namespace stickvane::e2e {
+namespace {
+
+constexpr const char* kPageShots[kPageCount] = {
+    "1-tabHorisontal.png", "2-tabVertical.png", "3-tabWheel.png", "4-tabButtons.png",
+    "5-tabCentering.png",  "6-tabTest.png",     "7-tabAbout.png"};
+// Long enough for the window to repaint after a change; nothing waits on this for a result.
+constexpr DWORD kSettleMs = 700;
+constexpr DWORD kPhotographerTimeoutMs = 60000;
+
+bool Fail(const std::string& why) {
+  std::fprintf(stderr, "program_screenshots: %s\n", why.c_str());
+  return false;
+}
+
+// Puts the pointer where it covers nothing and raises no tool tip, then lets the window settle.
+void Settle(DesktopInput& input) {
+  MovePointer(input, ScreenWidth() - 1, ScreenHeight() - 1);
+  Sleep(kSettleMs);
+}
+
+bool Photograph(const std::string& request, const char* name, HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  if (FILE* file = std::fopen(request.c_str(), "w")) {
+    std::fprintf(file, "%s %ld %ld %ld %ld\n", name, rect.right - rect.left, rect.bottom - rect.top,
+                 rect.left, rect.top);
+    std::fclose(file);
+  } else {
+    return Fail("cannot write " + request);
+  }
+  if (!WaitUntil([&] { return GetFileAttributesA(request.c_str()) == INVALID_FILE_ATTRIBUTES; },
+                 kPhotographerTimeoutMs)) {
+    return Fail(std::string("nobody took ") + name);
+  }
+  return true;
+}
+
+HWND WaitForWindowAnsweringWarnings(const ProgramUnderTest& program) {
+  // Without the joystick driver the program warns once before its window shows.
+  HWND window = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND box : program.MessageBoxes(kWarningCaption)) PressOk(box);
+        window = program.MainWindow();
+        return window != nullptr || program.HasExited();
+      },
+      kStartTimeoutMs);
+  return window;
+}
+
+bool Run(const std::string& request) {
+  ProgramUnderTest program;
+  if (!program.Launch(TestFolder() + L"Stickvane.exe", TestFolder())) return Fail(program.Error());
+  const HWND handle = WaitForWindowAnsweringWarnings(program);
+  if (handle == nullptr) return Fail("no main window");
+  const MainWindow window(handle);
+  DesktopInput input;
+
+  for (int page = 0; page < kPageCount; ++page) {
+    if (!window.ClickTab(input, page)) return Fail("cannot show page " + std::to_string(page));
+    Settle(input);
+    if (!Photograph(request, kPageShots[page], handle)) return false;
+  }
+
+  if (!window.ClickTab(input, 3)) return Fail("cannot show the buttons page");
+  const HWND define = window.DefineButton("Joystick Button 1 is emulated by any of...", 5);
+  if (define == nullptr || !ClickCentre(input, define)) return Fail("cannot start a capture");
+  HWND capture = nullptr;
+  if (!WaitUntil(
+          [&] {
+            capture = FindWindowA("StickvaneForm", "Assign joystick button...");
+            return capture != nullptr && IsWindowVisible(capture);
+          },
+          kEventTimeoutMs)) {
+    return Fail("no capture window");
+  }
+  Settle(input);
+  if (!Photograph(request, "8-frmScanKey.png", capture)) return false;
+  // Ends the capture; the program is not asked to keep what it took.
+  if (!input.PressKey(VK_ESCAPE) || !input.ReleaseKey(VK_ESCAPE)) return Fail("no key press");
+  if (!WaitUntil([&] { return !IsWindowVisible(capture); }, kEventTimeoutMs)) {
+    return Fail("the capture did not end");
+  }
+  if (!ExitByExitButton(program)) return Fail("the program did not exit");
+  return true;
+}
+
+}  // namespace
+}  // namespace stickvane::e2e
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: program_screenshots <request file>\n");
+    return 2;
+  }
+  return stickvane::e2e::Run(argv[1]) ? 0 : 1;
+}

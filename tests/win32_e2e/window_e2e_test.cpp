@@ -1,0 +1,205 @@
+// The main window of Stickvane.exe driven as a user drives it: tabs clicked, a list opened and
+// picked from with the keyboard, digits typed, Alt with a letter, a key captured; what the
+// controls show is read back through their own messages, and what the changes do is seen in
+// the joystick reports.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace stickvane::e2e {
+namespace {
+
+enum Axis { kRoll = 0, kYaw = 3 };
+constexpr std::int32_t kCentre = 16384;
+
+// The axis of a source at `fraction` of its range, driven at 100 % by one row that holds.
+std::int32_t AxisAt(double fraction) {
+  return static_cast<std::int32_t>(16384.5 + (fraction - 0.5) * 32767);
+}
+
+constexpr char kButton2Group[] = "Joystick Button 2 is emulated by any of...";
+
+TEST_F(StickvaneWindow, OpensOnAboutAndEachTabShowsItsPage) {
+  EXPECT_EQ(window_.ActiveTab(), kAboutPage);
+  const HWND about = window_.VisiblePage();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(GetWindow(about, GW_CHILD), nullptr) << "the About page has controls";
+
+  struct Page {
+    int tab;
+    const char* caption;  // of a group box only this page has
+  };
+  const Page pages[] = {
+      {0, kMappingGroups[0]},
+      {1, kMappingGroups[1]},
+      {2, kMappingGroups[2]},
+      {3, "Joystick Button 1 is emulated by any of..."},
+      {4, "Set mouse position to screen width centre by hitting ANY of defined buttons..."},
+      {5, "Mouse State"},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.caption);
+    ASSERT_TRUE(window_.ClickTab(input_, page.tab));
+    const HWND shown = window_.VisiblePage();
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(shown, window_.PageWith(page.caption));
+  }
+  ASSERT_TRUE(window_.ClickTab(input_, kAboutPage));
+  EXPECT_EQ(window_.VisiblePage(), about);
+}
+
+TEST_F(StickvaneWindow, AConditionPickedFromTheListTakesEffectAtOnce) {
+  ASSERT_TRUE(window_.ClickTab(input_, 0));
+  // Row 1 moves yaw with the pointer always, row 2 roll while the left button is free.
+  const MappingRow row1 = window_.Row(kMappingGroups[0], 1);
+  ASSERT_NE(row1.condition, nullptr);
+  ASSERT_EQ(ComboSelection(row1.condition), 1);
+  ASSERT_EQ(ComboSelection(row1.action), 7);
+  const int x = ScreenWidth() / 4;
+  const int y = ScreenHeight() / 2;
+
+  struct Pick {
+    int item;
+    std::vector<WORD> keys;  // typed into the open list; none: the item is clicked
+    std::int32_t yaw;        // with the pointer at a quarter of the screen's width
+    int action;              // the row's action box then
+  };
+  const Pick picks[] = {
+      {3, {}, kCentre, 7},                              // while the left button is pressed: not now
+      {1, {VK_UP, VK_UP, VK_RETURN}, AxisAt(0.25), 7},  // always
+      {0, {VK_HOME, VK_RETURN}, kCentre, 0},            // the empty item switches the row off
+  };
+  for (const Pick& pick : picks) {
+    SCOPED_TRACE(testing::Message() << "item " << pick.item);
+    ASSERT_TRUE(OpenList(input_, row1.condition)) << "the list did not open";
+    if (pick.keys.empty()) {
+      ASSERT_TRUE(ClickListItem(input_, row1.condition, pick.item));
+    } else {
+      ASSERT_TRUE(TypeKeys(input_, pick.keys));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !ComboDroppedDown(row1.condition); }, kEventTimeoutMs))
+        << "the list stayed open";
+    EXPECT_EQ(ComboSelection(row1.condition), pick.item);
+    EXPECT_EQ(ComboSelection(row1.action), pick.action);
+    ASSERT_TRUE(MovePointer(input_, x, y));
+    JoystickReport last{};
+    EXPECT_TRUE(WaitForReport([&](const JoystickReport& r) {
+      last = r;
+      return AnalogOf(r, kRoll) == AxisAt(0.25) && AnalogOf(r, kYaw) == pick.yaw;
+    })) << "the last report: roll "
+        << AnalogOf(last, kRoll) << ", yaw " << AnalogOf(last, kYaw);
+  }
+}
+
+TEST_F(StickvaneWindow, PercentEditTakesDigitsOnly) {
+  ASSERT_TRUE(window_.ClickTab(input_, 0));
+  const HWND percent = window_.Row(kMappingGroups[0], 1).percent;
+  ASSERT_NE(percent, nullptr);
+  ASSERT_EQ(ControlText(percent), "100");
+  ASSERT_TRUE(ClickCentre(input_, percent));
+
+  struct Typing {
+    std::vector<WORD> keys;
+    const char* text;
+  };
+  const Typing typing[] = {
+      // Letters, a minus, a blank and Backspace are dropped.
+      {{VK_END, 'A', VK_OEM_MINUS, VK_SPACE, VK_BACK}, "100"},
+      // The Delete key deletes, a digit goes in at the caret.
+      {{VK_HOME, VK_DELETE, '2'}, "200"},
+      // The arrows step the spinner.
+      {{VK_DOWN}, "199"},
+  };
+  for (const Typing& step : typing) {
+    SCOPED_TRACE(step.text);
+    ASSERT_TRUE(TypeKeys(input_, step.keys));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(percent) == step.text; }, kEventTimeoutMs))
+        << "the edit shows \"" << ControlText(percent) << "\"";
+  }
+}
+
+TEST_F(StickvaneWindow, AltWithALetterPressesTheBottomRowButton) {
+  ASSERT_TRUE(window_.ClickTab(input_, 0));
+  const std::vector<HWND> boxes = window_.MappingBoxes();
+  ASSERT_EQ(boxes.size(), 48u);
+  const MappingRow row1 = window_.Row(kMappingGroups[0], 1);
+  const MappingRow row3 = window_.Row(kMappingGroups[0], 3);
+  const HWND button1 = window_.DefineButton("Joystick Button 1 is emulated by any of...", 5);
+  ASSERT_NE(button1, nullptr);
+  ASSERT_EQ(ControlText(row3.percent), "25");
+
+  ASSERT_TRUE(PressAltWith(input_, 'Z'));
+  EXPECT_TRUE(WaitUntil([&] { return ControlText(button1) == "<not defined>"; }, kEventTimeoutMs));
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(ComboSelection(boxes[i]), 0) << "box " << i;
+  }
+  EXPECT_EQ(ControlText(row3.percent), "100");
+
+  ASSERT_TRUE(PressAltWith(input_, 'D'));
+  EXPECT_TRUE(WaitUntil([&] { return ControlText(button1) == "(Button3)"; }, kEventTimeoutMs));
+  EXPECT_EQ(ComboSelection(row1.condition), 1);
+  EXPECT_EQ(ComboSelection(row1.action), 7);
+  EXPECT_EQ(ComboSelection(row3.condition), 3);
+  EXPECT_EQ(ControlText(row3.percent), "25");
+}
+
+HWND VisibleCaptureWindow() {
+  const HWND window = FindWindowA("StickvaneForm", "Assign joystick button...");
+  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+}
+
+TEST_F(StickvaneWindow, ACaptureNamesTheNextKeyAndBindsIt) {
+  ASSERT_TRUE(window_.ClickTab(input_, 3));
+  struct Capture {
+    int left;  // of the slot's define button
+    WORD key;
+    const char* caption;
+  };
+  // Escape is captured like any key, never a way out.
+  const Capture captures[] = {{5, 'Q', "(Q)"}, {155, VK_ESCAPE, "(Esc)"}};
+  for (const Capture& capture : captures) {
+    SCOPED_TRACE(capture.caption);
+    const HWND button = window_.DefineButton(kButton2Group, capture.left);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(ControlText(button), "<not defined>");
+    ASSERT_TRUE(ClickCentre(input_, button));
+
+    HWND capturing = nullptr;
+    ASSERT_TRUE(
+        WaitUntil([&] { return (capturing = VisibleCaptureWindow()) != nullptr; }, kEventTimeoutMs))
+        << "no capture window";
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(capturing, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(capturing, GWL_EXSTYLE));
+    EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), 0u) << "the capture window has a frame";
+    EXPECT_NE(exStyle & WS_EX_TOPMOST, 0u) << "the capture window is not on top";
+    RECT client{};
+    GetClientRect(capturing, &client);
+    EXPECT_EQ(client.right, 200);
+    EXPECT_EQ(client.bottom, 100);
+    // Nothing changes until the key comes.
+    Sleep(kQuietPeriodMs);
+    EXPECT_EQ(ControlText(button), "<not defined>");
+    EXPECT_NE(VisibleCaptureWindow(), nullptr);
+
+    ASSERT_TRUE(input_.PressKey(capture.key));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(button) == capture.caption; }, kEventTimeoutMs))
+        << "the button reads \"" << ControlText(button) << "\"";
+    EXPECT_TRUE(WaitUntil([] { return VisibleCaptureWindow() == nullptr; }, kEventTimeoutMs))
+        << "the capture window stayed";
+    ASSERT_TRUE(input_.ReleaseKey(capture.key));
+  }
+
+  // Q now holds joystick button 2.
+  ASSERT_TRUE(input_.PressKey('Q'));
+  EXPECT_TRUE(WaitForReport([](const JoystickReport& r) { return DigitalOf(r, 1) == 1; }));
+  ASSERT_TRUE(input_.ReleaseKey('Q'));
+  EXPECT_TRUE(WaitForReport([](const JoystickReport& r) { return DigitalOf(r, 1) == 0; }));
+}
+
+}  // namespace
+}  // namespace stickvane::e2e
