@@ -1,6 +1,6 @@
 // Shows each page of Stickvane.exe, and the capture window during a capture, for a screenshot
 // taken from outside (program_screenshots.sh): for each view it writes the name of the picture
-// and the window's rectangle on the screen into the request file, and goes on once the
+// and the window's client area on the screen into the request file, and goes on once the
 // photographer has removed that file.
 //
 //   program_screenshots.exe <request file>
@@ -37,8 +37,13 @@ void Settle(DesktopInput& input) {
 }
 
 bool Photograph(const std::string& request, const char* name, HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
+  // The client area: on a display without a window manager Wine draws no frame, and the
+  // frame's place would show the bare screen.
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const RECT rect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
   if (FILE* file = std::fopen(request.c_str(), "w")) {
     std::fprintf(file, "%s %ld %ld %ld %ld\n", name, rect.right - rect.left, rect.bottom - rect.top,
                  rect.left, rect.top);
