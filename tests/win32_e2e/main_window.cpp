@@ -226,12 +226,6 @@ bool ClickListItem(DesktopInput& input, HWND box, int index) {
   return ClickAt(input, centre.x, centre.y);
 }
 
-POINT CentreOf(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 bool ClickCentre(DesktopInput& input, HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);

@@ -13,7 +13,6 @@ namespace stickvane::e2e {
 
 inline constexpr int kPageCount = 7;
 inline constexpr int kAboutPage = 6;
-inline constexpr int kRowsPerPage = 8;
 
 // Captions of the group boxes that identify the mapping pages, in tab order.
 inline constexpr const char* kMappingGroups[] = {"When mouse moves to left...",
@@ -75,8 +74,6 @@ bool ClickListItem(DesktopInput& input, HWND box, int index);
 bool MovePointer(DesktopInput& input, int x, int y);
 bool ClickAt(DesktopInput& input, int x, int y);
 
-// The centre of a window in screen coordinates.
-POINT CentreOf(HWND window);
 // Clicks the window's centre with the real pointer.
 bool ClickCentre(DesktopInput& input, HWND window);
 // Presses and releases each key in turn.
