@@ -2,25 +2,25 @@
 
 #include <exception>
 
-#include "app/main_form.h"
-#include "app/scan_key_form.h"
-#include "ui/application.h"
-
 namespace stickvane {
+
+void SetUpApplication(ui::Application& application) {
+  application.SetTitle("Stickvane");
+  application.SetHintPause(500);
+  application.SetHintHidePause(5000);
+  application.SetHintShortCuts(true);
+}
+
+ProgramWindows::ProgramWindows(ui::Application& application) {
+  application.SetMainForm(&frmMain);
+  frmMain.SetScanKeyForm(&frmScanKey);
+}
 
 int RunProgram() {
   ui::Application application;
-  application.SetTitle("Stickvane");
   try {
-    application.SetHintPause(500);
-    application.SetHintHidePause(5000);
-    application.SetHintShortCuts(true);
-
-    TfrmMain frmMain;
-    application.SetMainForm(&frmMain);
-    TfrmScanKey frmScanKey;
-    frmMain.SetScanKeyForm(&frmScanKey);
-
+    SetUpApplication(application);
+    ProgramWindows windows(application);
     application.Run();
   } catch (const std::exception& error) {
     application.ShowException(error);

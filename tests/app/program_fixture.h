@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/scan_key_form.h"
+#include "app/program.h"
 #include "hook/hook.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/application.h"
@@ -59,25 +58,16 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Creates both windows as the entry point does; start-up runs inside.
-  void Start() {
-    form_ = std::make_unique<TfrmMain>();
-    application_->SetMainForm(form_.get());
-    scanKey_ = std::make_unique<TfrmScanKey>();
-    form_->SetScanKeyForm(scanKey_.get());
-  }
+  void Start() { windows_ = std::make_unique<ProgramWindows>(*application_); }
+  void Stop() { windows_.reset(); }
 
-  void Stop() {
-    scanKey_.reset();
-    form_.reset();
-  }
-
-  TfrmMain& Form() { return *form_; }
-  TfrmScanKey& ScanKey() { return *scanKey_; }
+  TfrmMain& Form() { return windows_->frmMain; }
+  TfrmScanKey& ScanKey() { return windows_->frmScanKey; }
   const InputStatus& Status() { return *GetInputStatus(); }
 
   template <typename T>
   T& Control(const std::string& name) {
-    T* control = form_->Find<T>(name);
+    T* control = Form().Find<T>(name);
     if (control == nullptr) throw std::runtime_error("no control " + name);
     return *control;
   }
@@ -86,8 +76,7 @@ class ProgramTest : public ::testing::Test {
   void Ticks(int n) { headless::AdvanceTime(50 * n); }
 
   std::unique_ptr<ui::Application> application_;
-  std::unique_ptr<TfrmMain> form_;
-  std::unique_ptr<TfrmScanKey> scanKey_;
+  std::unique_ptr<ProgramWindows> windows_;
 };
 
 }  // namespace stickvane::test

@@ -9,10 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/main_form.h"
-#include "app/scan_key_form.h"
+#include "app/program.h"
 #include "platform/fake/fake_platform.h"
-#include "ui/application.h"
 #include "ui/page_control.h"
 #include "ui/qt/qt.h"
 
@@ -38,14 +36,10 @@ int main(int argc, char** argv) {
 
   platform::fake::Reset();
   ui::Application application;
-  application.SetTitle("Stickvane");
-  application.SetHintPause(500);
-  application.SetHintHidePause(5000);
-  application.SetHintShortCuts(true);
-  TfrmMain frmMain;
-  application.SetMainForm(&frmMain);
-  TfrmScanKey frmScanKey;
-  frmMain.SetScanKeyForm(&frmScanKey);
+  SetUpApplication(application);
+  ProgramWindows windows(application);
+  TfrmMain& frmMain = windows.frmMain;
+  TfrmScanKey& frmScanKey = windows.frmScanKey;
   frmMain.Show();
   // The pointer in the middle of the screen, once the hooks are there to see it.
   platform::fake::MovePointer(960, 540);
