@@ -7,6 +7,7 @@
 #   STICKVANE_SHOT_DELAY  seconds to wait before the screenshot (default 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/private-xvfb.sh
 
 bash scripts/setup.sh
 bash scripts/setup-linux.sh
@@ -31,26 +32,16 @@ fi
 shots="$build/screenshots"
 mkdir -p "$shots"
 shot="$shots/stickvane-$(date +%Y%m%d-%H%M%S).png"
-displayfd="$(mktemp)"
 xvfb_pid=""
 program_pid=""
 cleanup() {
   # Only the two processes started here, by their ids.
   [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$displayfd"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfd" </dev/null \
-  >"$shots/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$displayfd" && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$shots/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-export DISPLAY=":$(head -1 "$displayfd")"
+start_private_xvfb "$shots/xvfb.log"
 echo "run-linux: no display; running on Xvfb $DISPLAY"
 
 "$program" >"$shots/stickvane.log" 2>&1 &

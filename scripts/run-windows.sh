@@ -8,6 +8,7 @@
 #   STICKVANE_SHOT_DELAY  seconds to wait before the screenshot (default 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/private-xvfb.sh
 
 bash scripts/setup-windows.sh
 
@@ -34,7 +35,6 @@ export WINEDEBUG=-all
 
 shots="$build/screenshots"
 mkdir -p "$shots"
-displayfd="$(mktemp)"
 xvfb_pid=""
 program_pid=""
 cleanup() {
@@ -45,20 +45,11 @@ cleanup() {
     timeout 20 wineserver -k 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
   fi
-  rm -f "$displayfd"
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfd" </dev/null \
-    >"$shots/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    grep -q '^[0-9][0-9]*$' "$displayfd" && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$shots/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -1 "$displayfd")"
+  start_private_xvfb "$shots/xvfb.log"
   echo "run-windows: no display; running on Xvfb $DISPLAY"
 fi
 
