@@ -11,10 +11,13 @@ namespace stickvane {
 
 namespace {
 constexpr int kTimerIntervalMs = 50;
+// A mouse hook that has recorded nothing this long while the pointer moves is taken as gone.
+constexpr int kHookSilenceMs = 1000;
 }  // namespace
 
 TfrmMain::TfrmMain()
     : ui::Form("frmMain"),
+      hookWatchdog_(kHookSilenceMs / kTimerIntervalMs),
       joystickDevice_(platform::CreateVirtualJoystick()),
       channel_(*joystickDevice_, [](std::string_view text) { ShowWarning(text); }) {
   BuildWindow();
@@ -87,6 +90,7 @@ void TfrmMain::FormDestroy() {
 
 void TfrmMain::TimerTimer(ui::Component*) {
   RunEmulationTick(*inputStatus_, emulation_, channel_, pointer_, *this);
+  WatchHooks();
 }
 
 void TfrmMain::sbnExitClick(ui::Component*) {

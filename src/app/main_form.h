@@ -8,6 +8,7 @@
 
 #include "config/settings.h"
 #include "emulation/emulation_tick.h"
+#include "emulation/hook_watchdog.h"
 #include "emulation/joystick_channel.h"
 #include "hook/input_status.h"
 #include "keys/assignment_slots.h"
@@ -114,11 +115,15 @@ class TfrmMain final : public ui::Form, private TickObserver {
 
   static void ShowWarning(std::string_view text);
 
+  // Once per tick: installs both hooks again when the system has dropped the mouse hook.
+  void WatchHooks();
+
   // Start-up state, released by the shutdown in reverse.
   std::unique_ptr<platform::Library> hookLibrary_;
   std::unique_ptr<platform::InstalledHook> mouseHook_;
   std::unique_ptr<platform::InstalledHook> keyboardHook_;
   InputStatus* inputStatus_ = nullptr;  // borrowed from the hook library
+  HookWatchdog hookWatchdog_;
 
   EmulationState emulation_;
   std::unique_ptr<JoystickDevice> joystickDevice_;

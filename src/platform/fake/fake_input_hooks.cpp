@@ -19,6 +19,7 @@ std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookP
   fake::Record(std::string("install ") + KindName(kind) + " hook");
   if (procedure == nullptr) return nullptr;
   Slot(kind) = procedure;
+  if (kind == HookKind::Mouse) fake::TheState().mouseHookSilent = false;
   return std::unique_ptr<InstalledHook>(
       new InstalledHook(kind, reinterpret_cast<void*>(&Slot(kind))));
 }

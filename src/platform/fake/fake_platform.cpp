@@ -50,6 +50,9 @@ bool MouseHookInstalled() {
 bool KeyboardHookInstalled() {
   return TheState().keyboardHook != nullptr;
 }
+void SilenceMouseHook() {
+  TheState().mouseHookSilent = true;
+}
 
 namespace {
 
@@ -58,7 +61,8 @@ void SendMouse(unsigned message, std::uint32_t mouseData = 0) {
   win::MSLLHOOKSTRUCT event{};
   event.pt = {s.pointerX, s.pointerY};
   event.mouseData = mouseData;
-  if (s.mouseHook) s.mouseHook(0, message, reinterpret_cast<win::LPARAM>(&event));
+  if (s.mouseHook && !s.mouseHookSilent)
+    s.mouseHook(0, message, reinterpret_cast<win::LPARAM>(&event));
 }
 
 void SendKey(unsigned message, std::uint32_t vkCode) {

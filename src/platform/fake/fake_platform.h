@@ -13,7 +13,7 @@ namespace stickvane::platform::fake {
 
 // Every call the program made, in order: "load <path>", "free <file>", "install mouse hook",
 // "install keyboard hook", "remove mouse hook", "remove keyboard hook", "find <export>",
-// "move <dx> <dy>", "open joystick", "send report".
+// "move <dx> <dy>", "open joystick", "send report", "debug <line>".
 const std::vector<std::string>& Calls();
 void ClearCalls();
 // Runs as each call is recorded, so a test can look at the program's state at that moment.
@@ -35,6 +35,10 @@ void SetScreenSize(int width, int height);
 // pumps messages. Without an installed hook they are lost.
 bool MouseHookInstalled();
 bool KeyboardHookInstalled();
+// The system drops the mouse hook without telling the program, as Windows does after a call
+// overran its time limit: events no longer reach it, the pointer still moves. Installing a
+// mouse hook again ends this.
+void SilenceMouseHook();
 void MovePointer(std::int32_t x, std::int32_t y);
 void PressMouseButton(int code);  // 1 left, 2 right, 4 middle
 void ReleaseMouseButton(int code);

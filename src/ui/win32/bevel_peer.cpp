@@ -48,22 +48,21 @@ class BevelPeer : public WindowPeer {
 
  protected:
   RECT NativeRect(const Rect& b) const override {
-    const int right = b.left + b.width;
-    const int bottom = b.top + b.height;
+    const RECT r = ScaledRect(b, DpiOf(bevel_));
     switch (bevel_.Shape()) {
       case BevelShape::TopLine:
-        return {b.left, b.top, right, b.top + kLineWidth};
+        return {r.left, r.top, r.right, r.top + kLineWidth};
       case BevelShape::BottomLine:
-        return {b.left, bottom - kLineWidth, right, bottom};
+        return {r.left, r.bottom - kLineWidth, r.right, r.bottom};
       case BevelShape::LeftLine:
-        return {b.left, b.top, b.left + kLineWidth, bottom};
+        return {r.left, r.top, r.left + kLineWidth, r.bottom};
       case BevelShape::RightLine:
-        return {right - kLineWidth, b.top, right, bottom};
+        return {r.right - kLineWidth, r.top, r.right, r.bottom};
       case BevelShape::Box:
       case BevelShape::Frame:
         break;
     }
-    return {b.left, b.top, right, bottom};
+    return r;
   }
 
  private:

@@ -58,9 +58,12 @@ class ComboBoxPeer : public WindowPeer {
     if (Handle() != nullptr) {
       itemHeight = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, 0, 0));
     }
-    if (itemHeight <= 0) itemHeight = 13;
+    const int dpi = DpiOf(box_);
+    if (itemHeight <= 0) itemHeight = Scaled(13, dpi);
     const int listHeight = box_.DropDownCount() * itemHeight + 2;
-    return {b.left, b.top, b.left + b.width, b.top + b.height + listHeight};
+    RECT rect = ScaledRect(b, dpi);
+    rect.bottom += listHeight;
+    return rect;
   }
 
  private:
@@ -75,9 +78,10 @@ class ComboBoxPeer : public WindowPeer {
     // How much frame the box adds to its field differs between systems, and Wine reads back
     // two more than was set, so the field is corrected from the value last set until the box
     // fits.
+    const RECT wanted = ScaledRect(box_.Bounds(), DpiOf(box_));
     auto field = static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, WPARAM(-1), 0));
     for (int attempt = 0; attempt < 4; ++attempt) {
-      const int missing = box_.Height() - closedHeight();
+      const int missing = static_cast<int>(wanted.bottom - wanted.top) - closedHeight();
       if (missing == 0 || field + missing <= 0) break;
       field += missing;
       SendMessageA(Handle(), CB_SETITEMHEIGHT, WPARAM(-1), field);

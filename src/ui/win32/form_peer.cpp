@@ -30,7 +30,7 @@ DWORD ExStyleOf(const Form& form) {
 
 class FormPeer : public WindowPeer {
  public:
-  explicit FormPeer(Form& form) : WindowPeer(form), form_(form) {
+  explicit FormPeer(Form& form) : WindowPeer(form), form_(form), dpi_(SystemDpi()) {
     const RECT rect = NativeRect(form.Bounds());
     HWND hwnd = CreateWindowExA(ExStyleOf(form), kFormClass, form.Caption().c_str(), StyleOf(form),
                                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
@@ -41,7 +41,15 @@ class FormPeer : public WindowPeer {
     }
     // The tool tips exist before any control registers its hint.
     toolTips_ = CreateToolTips(hwnd);
+    // The window may have opened on a monitor of another DPI than the system's; its controls
+    // are made after this, at the window's DPI.
+    dpi_ = WindowDpi(hwnd);
     Attach(hwnd);
+    if (dpi_ != SystemDpi()) {
+      const RECT placed = NativeRect(form.Bounds());
+      SetWindowPos(hwnd, nullptr, placed.left, placed.top, placed.right - placed.left,
+                   placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ActivateToolTips();
     if (form.Visible()) SetVisible(true);
   }
@@ -51,6 +59,7 @@ class FormPeer : public WindowPeer {
   }
 
   HWND ToolTips() const { return toolTips_; }
+  int Dpi() const { return dpi_; }
 
   void SetVisible(bool visible) override {
     if (!visible) {
@@ -89,10 +98,11 @@ class FormPeer : public WindowPeer {
  protected:
   RECT NativeRect(const Rect& bounds) const override {
     // The layer's left and top place the frame; its size is the client area's.
-    RECT frame{0, 0, bounds.width, bounds.height};
-    AdjustWindowRectEx(&frame, StyleOf(form_), FALSE, ExStyleOf(form_));
-    return {bounds.left, bounds.top, bounds.left + frame.right - frame.left,
-            bounds.top + frame.bottom - frame.top};
+    RECT frame{0, 0, Scaled(bounds.width, dpi_), Scaled(bounds.height, dpi_)};
+    AdjustFrameForDpi(frame, StyleOf(form_), ExStyleOf(form_), dpi_);
+    const int left = Scaled(bounds.left, dpi_);
+    const int top = Scaled(bounds.top, dpi_);
+    return {left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
   }
 
   LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -103,6 +113,9 @@ class FormPeer : public WindowPeer {
       case WM_SYSCHAR:
         if (PressAccelerator(Handle(), wParam)) return 0;
         break;
+      case WM_DPICHANGED:
+        FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
       case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(Handle(), &client);
@@ -116,11 +129,34 @@ class FormPeer : public WindowPeer {
   }
 
  private:
+  // Moved to a monitor of another DPI: every control takes the font and the place of the new
+  // scale, and the window goes where the system suggests, at the size the scale gives.
+  void FollowDpi(int dpi, const RECT& suggested) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    dpi_ = dpi;
+    const std::function<void(Control&)> rescale = [&](Control& control) {
+      for (auto& child : control.Children()) {
+        if (ControlPeer* peer = child->Peer()) {
+          peer->SetFont(form_.Font());
+          peer->SetBounds(child->Bounds());
+        }
+        rescale(*child);
+      }
+    };
+    WindowPeer::SetFont(form_.Font());
+    rescale(form_);
+    const RECT size = NativeRect(form_.Bounds());
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, size.right - size.left,
+                 size.bottom - size.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Handle(), nullptr, TRUE);
+  }
+
   void ActivateToolTips() {
     if (toolTips_ != nullptr) SendMessageA(toolTips_, TTM_ACTIVATE, form_.ShowHint(), 0);
   }
 
   Form& form_;
+  int dpi_;
   HWND toolTips_ = nullptr;
 };
 
@@ -128,6 +164,12 @@ class FormPeer : public WindowPeer {
 
 std::unique_ptr<ControlPeer> CreateFormPeer(Control& control) {
   return std::make_unique<FormPeer>(dynamic_cast<Form&>(control));
+}
+
+int DpiOf(const Control& control) {
+  const Form* form = FormOf(control);
+  const auto* peer = form != nullptr ? dynamic_cast<const FormPeer*>(form->Peer()) : nullptr;
+  return peer != nullptr ? peer->Dpi() : SystemDpi();
 }
 
 HWND ToolTipsOf(const Control& form) {

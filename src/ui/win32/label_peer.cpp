@@ -63,9 +63,14 @@ class LabelPeer : public WindowPeer {
     // The layer calls back only once the peer is in place; during creation it is not yet.
     // Wine draws static text a few pixels wider than it measures it; the margin keeps the last
     // letter visible.
+    // The layer's sizes are 96-DPI pixels, so the measure is taken back to that scale,
+    // rounded up so that the scaled window still holds the whole caption.
     constexpr int kDrawingMargin = 4;
-    label_.SetBounds(label_.Left(), label_.Top(), text.right - text.left + kDrawingMargin,
-                     metrics.tmHeight);
+    const int dpi = DpiOf(label_);
+    const auto toLayer = [dpi](int pixels) { return (pixels * kDesignDpi + dpi - 1) / dpi; };
+    label_.SetBounds(label_.Left(), label_.Top(),
+                     toLayer(static_cast<int>(text.right - text.left)) + kDrawingMargin,
+                     toLayer(static_cast<int>(metrics.tmHeight)));
     WindowPeer::SetBounds(label_.Bounds());
   }
 

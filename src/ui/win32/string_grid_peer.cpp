@@ -69,8 +69,11 @@ class StringGridPeer : public WindowPeer {
     return style;
   }
 
-  int RowPitch() const { return grid_.DefaultRowHeight() + kGridLine; }
-  int ColPitch() const { return grid_.DefaultColWidth() + kGridLine; }
+  // Cells grow with the DPI; the lines between them stay one pixel.
+  int RowHeight() const { return Scaled(grid_.DefaultRowHeight(), DpiOf(grid_)); }
+  int ColWidth() const { return Scaled(grid_.DefaultColWidth(), DpiOf(grid_)); }
+  int RowPitch() const { return RowHeight() + kGridLine; }
+  int ColPitch() const { return ColWidth() + kGridLine; }
 
   // Rows below the fixed ones scroll; the fixed rows stay on top.
   int ScrollableRows() const { return grid_.RowCount() - grid_.FixedRows(); }
@@ -85,7 +88,7 @@ class StringGridPeer : public WindowPeer {
   RECT CellRect(int col, int row) const {
     const int x = col * ColPitch();
     const int y = ScreenRow(row) * RowPitch();
-    return {x, y, x + grid_.DefaultColWidth(), y + grid_.DefaultRowHeight()};
+    return {x, y, x + ColWidth(), y + RowHeight()};
   }
 
   void Changed() {
@@ -167,8 +170,8 @@ class StringGridPeer : public WindowPeer {
           DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
         }
         RECT text = cell;
-        text.left += kTextInset;
-        text.top += kTextInset;
+        text.left += Scaled(kTextInset, DpiOf(grid_));
+        text.top += Scaled(kTextInset, DpiOf(grid_));
         DrawTextA(dc, grid_.Cell(col, row).c_str(), -1, &text,
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
       }

@@ -4,7 +4,8 @@
 #include <commctrl.h>
 
 #include <map>
-#include <utility>
+#include <string>
+#include <tuple>
 
 #include "ui/backend.h"
 #include "ui/form.h"
@@ -58,13 +59,11 @@ Form* FormOf(const Control& control) {
   return dynamic_cast<Form*>(const_cast<Control*>(root));
 }
 
-HFONT FontFor(const Font& font) {
-  static std::map<std::pair<std::string, int>, HFONT> fonts;
-  auto& handle = fonts[{font.name, font.size}];
+HFONT FontFor(const Font& font, int dpi) {
+  static std::map<std::tuple<std::string, int, int>, HFONT> fonts;
+  auto& handle = fonts[{font.name, font.size, dpi}];
   if (handle == nullptr) {
-    HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(font.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
+    const int height = -MulDiv(font.size, dpi, 72);
     handle = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                          DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
@@ -74,7 +73,7 @@ HFONT FontFor(const Font& font) {
 
 HFONT FontOf(const Control& control) {
   const Form* form = FormOf(control);
-  return FontFor(form != nullptr ? form->Font() : Font{});
+  return FontFor(form != nullptr ? form->Font() : Font{}, DpiOf(control));
 }
 
 COLORREF ColorRefOf(Color color) {

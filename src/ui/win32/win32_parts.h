@@ -33,9 +33,26 @@ HINSTANCE Instance();
 
 // The form a control belongs to (the control itself for a form); nullptr outside a form.
 Form* FormOf(const Control& control);
-// The font of the control's form, made once per name and size and kept for the whole run.
+// The font of the control's form at the form's DPI, made once per name, size and DPI and kept
+// for the whole run.
 HFONT FontOf(const Control& control);
-HFONT FontFor(const Font& font);
+HFONT FontFor(const Font& font, int dpi);
+
+// The layer's pixels are those of a 96-DPI display; a form's window scales them by its DPI.
+inline constexpr int kDesignDpi = 96;
+inline int Scaled(int value, int dpi) {
+  return MulDiv(value, dpi, kDesignDpi);
+}
+inline int Unscaled(int value, int dpi) {
+  return MulDiv(value, kDesignDpi, dpi);
+}
+RECT ScaledRect(const Rect& bounds, int dpi);
+// The DPI of the control's form window (of the system before the form has one).
+int DpiOf(const Control& control);
+int WindowDpi(HWND window);
+int SystemDpi();
+// AdjustWindowRectEx for a window shown at `dpi`.
+void AdjustFrameForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi);
 
 COLORREF ColorRefOf(Color color);
 // A brush owned by the backend; never deleted by the caller.

@@ -72,7 +72,7 @@ void WindowPeer::Attach(HWND hwnd) {
 }
 
 RECT WindowPeer::NativeRect(const Rect& bounds) const {
-  return {bounds.left, bounds.top, bounds.left + bounds.width, bounds.top + bounds.height};
+  return ScaledRect(bounds, DpiOf(control_));
 }
 
 void WindowPeer::SetBounds(const Rect& bounds) {

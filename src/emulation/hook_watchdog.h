@@ -1,0 +1,53 @@
+#pragma once
+// Windows removes a low-level hook without notice when one call overran the system's time limit
+// (a stalled user-interface thread, a machine under load); the program would then see no input
+// again. The watchdog notices: the pointer moved, as the system reports it, while the mouse hook
+// has recorded nothing for a while.
+#include <cstdint>
+#include <optional>
+
+#include "hook/input_status.h"
+
+namespace stickvane {
+
+struct CursorPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool operator==(const CursorPoint&) const = default;
+};
+
+class HookWatchdog {
+ public:
+  // `silentTicks`: how many looks without a sign of the mouse hook make it silent.
+  explicit HookWatchdog(int silentTicks) : silentTicks_(silentTicks) {}
+
+  // One look, once per tick. `cursor`: where the system says the pointer is; nothing where the
+  // system cannot say, which turns the watchdog off. True when the hooks should be installed
+  // again: once per silence, so a system that refuses them is not asked on every tick.
+  bool Look(const InputStatus& status, std::optional<CursorPoint> cursor);
+
+ private:
+  // What only the mouse hook changes (and the tick's wheel re-centring, which at worst makes
+  // a silence look shorter).
+  struct MouseFields {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t wheel = 0;
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
+    std::uint8_t middle = 0;
+    bool operator==(const MouseFields&) const = default;
+  };
+  static MouseFields FieldsOf(const InputStatus& status);
+  // The hook confines the pointer to the primary screen; a pointer moving beyond it is no
+  // reason to expect a change in the record.
+  static CursorPoint Confined(CursorPoint cursor, const InputStatus& status);
+
+  int silentTicks_;
+  std::optional<MouseFields> lastFields_;
+  std::optional<CursorPoint> lastCursor_;
+  int quietTicks_ = 0;
+  bool reinstalled_ = false;
+};
+
+}  // namespace stickvane

@@ -1,0 +1,22 @@
+#include "platform/hook_watch.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace stickvane::platform {
+
+std::optional<CursorPoint> CursorPosition() {
+  // Per-monitor aware, as the program's manifest makes it: physical pixels, as the hook gets.
+  POINT point{};
+  if (!GetCursorPos(&point)) return std::nullopt;
+  return CursorPoint{point.x, point.y};
+}
+
+void WriteDebugLine(std::string_view line) {
+  std::string text(line);
+  text += '\n';
+  OutputDebugStringA(text.c_str());
+}
+
+}  // namespace stickvane::platform
