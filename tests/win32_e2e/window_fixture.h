@@ -46,7 +46,7 @@ class StickvaneWindow : public ::testing::Test {
 
   // Waits for a report taken after the ones already looked at that satisfies `wanted`.
   template <typename Predicate>
-  bool WaitForReport(Predicate wanted) {
+  bool WaitForReport(Predicate wanted, DWORD timeoutMs = kEventTimeoutMs) {
     return WaitUntil(
         [&] {
           DriverLog log;
@@ -57,7 +57,7 @@ class StickvaneWindow : public ::testing::Test {
           }
           return false;
         },
-        kEventTimeoutMs);
+        timeoutMs);
   }
 
   StandInDriver driver_;

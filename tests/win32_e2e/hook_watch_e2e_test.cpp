@@ -1,0 +1,69 @@
+// Hooks that stay installed: the program's hooks are removed behind its back, as Windows removes
+// a hook whose call overran the time limit, and the program notices while the pointer moves and
+// installs them again; the joystick follows the pointer once more.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "window_fixture.h"
+
+namespace stickvane::e2e {
+namespace {
+
+enum Axis { kRoll = 0, kYaw = 3 };
+// Ten ticks: a live hook's move shows in a report well within this.
+constexpr DWORD kMovedWithinMs = 500;
+// Moves of the pointer, each followed by that wait: several seconds for the program to notice.
+constexpr int kMoves = 12;
+
+std::int32_t AxisAt(double fraction) {
+  return static_cast<std::int32_t>(16384.5 + (fraction - 0.5) * 32767);
+}
+
+// Wine lets any process remove a hook by its handle, and a handle whose generation part is 0
+// names whichever object holds that slot of the handle table: so every hook of the session
+// goes, the program's two among them. Windows checks the owner; there the test could not do
+// this. The number of hooks removed.
+int RemoveEveryHook() {
+  int removed = 0;
+  for (UINT_PTR slot = 0x20; slot < 0x10000; slot += 2) {
+    if (UnhookWindowsHookEx(reinterpret_cast<HHOOK>(slot))) ++removed;
+  }
+  return removed;
+}
+
+TEST_F(StickvaneWindow, HooksRemovedBehindItsBackAreInstalledAgain) {
+  const int width = ScreenWidth();
+  const int height = ScreenHeight();
+  ASSERT_TRUE(MovePointer(input_, width / 4, height / 2));
+  ASSERT_TRUE(WaitForReport([&](const JoystickReport& r) {
+    return r.Analog[kRoll] == AxisAt(0.25) && r.Analog[kYaw] == AxisAt(0.25);
+  }));
+
+  ASSERT_GE(RemoveEveryHook(), 2) << "Wine kept the program's hooks";
+
+  // The hooks are gone: a move no longer reaches the record. A live hook passes it on within a
+  // tick or two; the program installs the hooks again only after a second without a hook call,
+  // and the hooks it installs see only the moves after that.
+  ASSERT_TRUE(MovePointer(input_, width * 3 / 4, height / 2));
+  EXPECT_FALSE(WaitForReport([&](const JoystickReport& r) { return r.Analog[kYaw] != AxisAt(0.25); },
+                             kMovedWithinMs))
+      << "the move reached the program: the hooks were never removed";
+
+  // Installed again, they see the next moves all the way to the driver, and the right edge is
+  // the whole axis.
+  const std::int32_t edge = AxisAt(static_cast<double>(width - 1) / width);
+  bool followed = false;
+  for (int attempt = 0; attempt < kMoves && !followed; ++attempt) {
+    ASSERT_TRUE(MovePointer(input_, width - 2 - attempt % 2, height / 2));
+    ASSERT_TRUE(MovePointer(input_, width - 1, height / 2));
+    followed = WaitForReport(
+        [&](const JoystickReport& r) { return r.Analog[kRoll] == edge && r.Analog[kYaw] == edge; },
+        kMovedWithinMs);
+  }
+  EXPECT_TRUE(followed) << "the hooks were not installed again";
+  EXPECT_TRUE(program_.MessageBoxes(kWarningCaption).empty());
+}
+
+}  // namespace
+}  // namespace stickvane::e2e
