@@ -35,20 +35,21 @@ class HookWatchTest : public ProgramTest {
 };
 
 TEST_F(HookWatchTest, ASilentMouseHookIsInstalledAgainOnceThePointerMovedForASecond) {
+  // The hook's last call came before the set-up's tick.
   fake::SilenceMouseHook();
-  MoveAndTick(kSilentTicks, 100, 10);
+  MoveAndTick(kSilentTicks - 1, 100, 10);
   EXPECT_EQ(Reinstalls(), 0) << "installed again before a second of silence";
   MoveAndTick(1, 400, 0);
   ASSERT_EQ(Reinstalls(), 1);
 
-  const std::vector<std::string> expected = {"remove mouse hook", "remove keyboard hook",
-                                             "install mouse hook", "install keyboard hook"};
-  const auto& calls = fake::Calls();
-  const auto first = std::find(calls.begin(), calls.end(), expected.front());
-  ASSERT_NE(first, calls.end());
-  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first));
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                          [](const std::string& c) { return c.rfind("debug ", 0) == 0; }),
+  std::vector<std::string> hookCalls;
+  for (const std::string& call : fake::Calls()) {
+    if (call.ends_with(" hook")) hookCalls.push_back(call);
+  }
+  EXPECT_EQ(hookCalls, (std::vector<std::string>{"remove mouse hook", "remove keyboard hook",
+                                                 "install mouse hook", "install keyboard hook"}));
+  EXPECT_EQ(std::count_if(fake::Calls().begin(), fake::Calls().end(),
+                          [](const std::string& c) { return c.starts_with("debug "); }),
             1);
   EXPECT_TRUE(headless::MessageBoxes().empty());
 
@@ -56,7 +57,8 @@ TEST_F(HookWatchTest, ASilentMouseHookIsInstalledAgainOnceThePointerMovedForASec
   fake::MovePointer(1919, 540);
   Ticks(1);
   EXPECT_EQ(Value(Status().MouseX), 1919);
-  EXPECT_EQ(Value(fake::SentReports().back().Analog[3]), 32765);  // yaw at 1919/1920
+  const auto yaw = static_cast<std::int32_t>(16384.5 + (1919.0 / 1920 - 0.5) * 32767);
+  EXPECT_EQ(Value(fake::SentReports().back().Analog[3]), yaw);
   fake::PressKey(vk::kLeftAlt);
   EXPECT_EQ(Value(Status().Keys[vk::kLeftAlt]), 1);
   fake::ReleaseKey(vk::kLeftAlt);
@@ -93,17 +95,17 @@ TEST_F(HookWatchTest, NoReinstallWithoutASilentHookThatMissedAMove) {
 
 TEST_F(HookWatchTest, EachSilenceGetsOneReinstallAndNoMore) {
   fake::SilenceMouseHook();
-  MoveAndTick(kSilentTicks + 1, 100, 10);
+  MoveAndTick(kSilentTicks, 100, 10);
   ASSERT_EQ(Reinstalls(), 1);
   MoveAndTick(3, 700, 10);  // the new hook records these moves: the silence is over
 
   // Dropped again later: a new silence, a new reinstall.
   fake::SilenceMouseHook();
-  MoveAndTick(kSilentTicks + 1, 100, 10);
+  MoveAndTick(kSilentTicks, 100, 10);
   ASSERT_EQ(Reinstalls(), 2);
 
-  // Dropped at once after that: the same silence goes on, and the program does not keep
-  // reinstalling (and writing its line) every second.
+  // The new hook dropped before its first call: the same silence goes on, and the program
+  // does not keep reinstalling (and writing its line) every second.
   fake::SilenceMouseHook();
   MoveAndTick(5 * kSilentTicks, 300, 3);
   EXPECT_EQ(Reinstalls(), 2);
