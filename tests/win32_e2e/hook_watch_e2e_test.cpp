@@ -46,8 +46,8 @@ TEST_F(StickvaneWindow, HooksRemovedBehindItsBackAreInstalledAgain) {
   // tick or two; the program installs the hooks again only after a second without a hook call,
   // and the hooks it installs see only the moves after that.
   ASSERT_TRUE(MovePointer(input_, width * 3 / 4, height / 2));
-  EXPECT_FALSE(WaitForReport([&](const JoystickReport& r) { return r.Analog[kYaw] != AxisAt(0.25); },
-                             kMovedWithinMs))
+  EXPECT_FALSE(WaitForReport(
+      [&](const JoystickReport& r) { return r.Analog[kYaw] != AxisAt(0.25); }, kMovedWithinMs))
       << "the move reached the program: the hooks were never removed";
 
   // Installed again, they see the next moves all the way to the driver, and the right edge is

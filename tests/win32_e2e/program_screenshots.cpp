@@ -71,7 +71,27 @@ HWND WaitForWindowAnsweringWarnings(const ProgramUnderTest& program) {
   return window;
 }
 
+// This tool sees the program's windows at their own size, not mapped to a DPI of its own.
+void SeeWindowsUnscaled() {
+  using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+  if (setContext == nullptr || !setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE)) {
+    SetProcessDPIAware();
+  }
+}
+
+// The DPI the program lays its window out for: the system's, which it starts with as this tool
+// does (Wine answers GetDpiForWindow for its own windows only).
+int SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 bool Run(const std::string& request) {
+  SeeWindowsUnscaled();
   ProgramUnderTest program;
   if (!program.Launch(TestFolder() + L"Stickvane.exe", TestFolder())) return Fail(program.Error());
   const HWND handle = WaitForWindowAnsweringWarnings(program);
@@ -86,7 +106,12 @@ bool Run(const std::string& request) {
   }
 
   if (!window.ClickTab(input, 3)) return Fail("cannot show the buttons page");
-  const HWND define = window.DefineButton("Joystick Button 1 is emulated by any of...", 5);
+  // The first define button of the group, at (5, 15) in it at 96 DPI.
+  const int dpi = SystemDpi();
+  const HWND group = FindDescendant(handle, "Button", "Joystick Button 1 is emulated by any of...");
+  const HWND define = group != nullptr
+                          ? DescendantAt(group, "Button", MulDiv(5, dpi, 96), MulDiv(15, dpi, 96))
+                          : nullptr;
   if (define == nullptr || !ClickCentre(input, define)) return Fail("cannot start a capture");
   HWND capture = nullptr;
   if (!WaitUntil(

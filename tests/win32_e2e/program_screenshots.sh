@@ -4,8 +4,10 @@
 #
 #   program_screenshots.sh <wine folder> <program_screenshots.exe> <output folder>
 #       in the Wine session of the tests (STICKVANE_WINE_SESSION=1), on its display
-#   program_screenshots.sh --update <windows build folder>
-#       in a session of its own, then copies the pictures into docs/screenshots/win32
+#   program_screenshots.sh --update <windows build folder> [<dpi>]
+#       in a session of its own, then copies the pictures into docs/screenshots/win32, or at
+#       another DPI than 96 (the system DPI Wine takes from the registry) into
+#       docs/screenshots/win32-<dpi>dpi
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -20,20 +22,27 @@ missing() {
 }
 
 if [ "${1:-}" = --update ]; then
-  [ $# -eq 2 ] || { echo "usage: $0 --update <windows build folder>" >&2; exit 2; }
+  [ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 --update <windows build folder> [<dpi>]" >&2; exit 2; }
   build=$(cd "$2" && pwd)
+  dpi=${3:-96}
+  docs=$repo/docs/screenshots/win32
+  [ "$dpi" = 96 ] || docs=$repo/docs/screenshots/win32-${dpi}dpi
   tool=$(find "$build" -name program_screenshots.exe | head -1)
   [ -n "$tool" ] || { echo "program_screenshots: build the program_screenshots target in $build first" >&2; exit 1; }
   session=$build/wine-screenshots
   out=$build/screenshots-update
   sh "$repo/cmake/wine-session.sh" start "$session"
   status=0
-  STICKVANE_WINE_SESSION=1 sh "$0" "$session" "$tool" "$out" || status=$?
+  if [ "$dpi" != 96 ]; then
+    STICKVANE_WINE_SESSION=1 sh "$repo/cmake/wine-run.sh" "$session" reg add \
+      'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null || status=$?
+  fi
+  [ $status -ne 0 ] || STICKVANE_WINE_SESSION=1 sh "$0" "$session" "$tool" "$out" || status=$?
   sh "$repo/cmake/wine-session.sh" stop "$session"
   [ $status -eq 0 ] || exit $status
-  mkdir -p "$repo/docs/screenshots/win32"
-  cp "$out"/[1-8]-*.png "$repo/docs/screenshots/win32/"
-  echo "program_screenshots: copied into $repo/docs/screenshots/win32"
+  mkdir -p "$docs"
+  cp "$out"/[1-8]-*.png "$docs/"
+  echo "program_screenshots: copied into $docs"
   exit 0
 fi
 

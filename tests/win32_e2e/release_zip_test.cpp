@@ -19,8 +19,8 @@ namespace {
 
 // Where release_zip.sh unpacked it, beside this test program.
 std::wstring UnpackedFolder() {
-  return TestFolder() + L"Stickvane release \u03A9\\" + L"Stickvane-" STICKVANE_VERSION_W
-                                                          L"-win64\\";
+  return TestFolder() + L"Stickvane release \u03A9\\" +
+         L"Stickvane-" STICKVANE_VERSION_W L"-win64\\";
 }
 
 std::wstring Lower(std::wstring text) {

@@ -104,7 +104,8 @@ TEST_F(ProgramImage, ManifestMakesItPerMonitorAwareWithCommonControls6) {
   ASSERT_FALSE(manifest.empty()) << "no manifest with id 1";
   const char* wanted[] = {
       "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2",
-      "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+      "<dpiAware "
+      "xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
       "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
       "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
       "level=\"asInvoker\"",
@@ -117,7 +118,8 @@ TEST_F(ProgramImage, IconComesInEverySizeExplorerAsksFor) {
   // width (0 for 256).
   const std::string group = Resource(MAKEINTRESOURCEW(14), MAKEINTRESOURCEW(1));
   ASSERT_GE(group.size(), 6u);
-  const int count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5]) << 8;
+  const int count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5])
+                                                               << 8;
   ASSERT_EQ(group.size(), 6u + 14u * static_cast<unsigned>(count));
   std::vector<int> widths;
   for (int i = 0; i < count; ++i) {
