@@ -154,6 +154,51 @@ TEST_F(ControlsTest, WindowsSitExactlyAtTheControlsBounds) {
   EXPECT_EQ(NativeBounds(WindowOf(bevel)), (Rect{10, 218, 571, 2}));
 }
 
+// Moved to a monitor at 150 %, the window gets WM_DPICHANGED: every control goes to 1.5 times
+// its place and the font to 1.5 times its size; back at 100 % all is as before.
+TEST_F(ControlsTest, WindowFollowsTheDpiOfItsMonitor) {
+  HWND frame = WindowOf(form);
+  const auto scaled = [](const Rect& r, int dpi) {
+    const int left = MulDiv(r.left, dpi, 96);
+    const int top = MulDiv(r.top, dpi, 96);
+    return Rect{left, top, MulDiv(r.left + r.width, dpi, 96) - left,
+                MulDiv(r.top + r.height, dpi, 96) - top};
+  };
+  const auto fontHeight = [](HWND window) {
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+  };
+  const std::vector<Control*> exact = {&pages, &group, &when, &edit, &spinner, &memo, &exit};
+  for (const int dpi : {144, 96}) {
+    SCOPED_TRACE(testing::Message() << dpi << " DPI");
+    RECT suggested{40, 50, 40 + MulDiv(600, dpi, 96), 50 + MulDiv(398, dpi, 96)};
+    SendMessageA(frame, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    RECT client;
+    GetClientRect(frame, &client);
+    EXPECT_EQ(client.right, MulDiv(600, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(398, dpi, 96));
+    EXPECT_EQ(NativeBounds(frame).left, 40);
+    EXPECT_EQ(NativeBounds(frame).top, 50);
+    for (Control* control : exact) {
+      EXPECT_EQ(NativeBounds(WindowOf(*control)), scaled(control->Bounds(), dpi))
+          << control->Name();
+    }
+    EXPECT_EQ(fontHeight(WindowOf(exit)), -MulDiv(8, dpi, 72));
+    EXPECT_EQ(fontHeight(WindowOf(row)), -MulDiv(8, dpi, 72));
+    // The label measured its caption again in the new font.
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(WindowOf(row));
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(WindowOf(row), WM_GETFONT, 0, 0)));
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(WindowOf(row), dc);
+    EXPECT_NEAR(NativeBounds(WindowOf(row)).height, metrics.tmHeight, 1);
+  }
+}
+
 TEST_F(ControlsTest, OpenConditionListShowsAllItems) {
   HWND box = WindowOf(when);
   COMBOBOXINFO info{};
