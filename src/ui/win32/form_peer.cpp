@@ -146,19 +146,18 @@ class FormPeer : public WindowPeer {
     WindowPeer::SetFont(form_.Font());
     rescale(form_);
     const RECT size = NativeRect(form_.Bounds());
-    int width = size.right - size.left;
-    int height = size.bottom - size.top;
+    const int width = size.right - size.left;
+    const int height = size.bottom - size.top;
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame may not have the size the system computed for the new DPI (it changes its own
     // metrics a moment later, or not at all); the client area is what must fit the layout.
     RECT client{};
     GetClientRect(Handle(), &client);
-    width += Scaled(form_.Width(), dpi_) - client.right;
-    height += Scaled(form_.Height(), dpi_) - client.bottom;
-    if (client.right != Scaled(form_.Width(), dpi_) ||
-        client.bottom != Scaled(form_.Height(), dpi_)) {
-      SetWindowPos(Handle(), nullptr, 0, 0, width, height,
+    const int missingWidth = Scaled(form_.Width(), dpi_) - client.right;
+    const int missingHeight = Scaled(form_.Height(), dpi_) - client.bottom;
+    if (missingWidth != 0 || missingHeight != 0) {
+      SetWindowPos(Handle(), nullptr, 0, 0, width + missingWidth, height + missingHeight,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InvalidateRect(Handle(), nullptr, TRUE);

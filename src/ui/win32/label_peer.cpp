@@ -62,9 +62,8 @@ class LabelPeer : public WindowPeer {
     ReleaseDC(Handle(), dc);
     // The layer calls back only once the peer is in place; during creation it is not yet.
     // Wine draws static text a few pixels wider than it measures it; the margin keeps the last
-    // letter visible.
-    // The layer's sizes are 96-DPI pixels, so the measure is taken back to that scale,
-    // rounded up so that the scaled window still holds the whole caption.
+    // letter visible. The layer's sizes are 96-DPI pixels, so the measure is taken back to that
+    // scale, rounded up so that the scaled window still holds the whole caption.
     constexpr int kDrawingMargin = 4;
     const int dpi = DpiOf(label_);
     const auto toLayer = [dpi](int pixels) { return (pixels * kDesignDpi + dpi - 1) / dpi; };
