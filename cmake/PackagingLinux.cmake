@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_VENDOR "Stickvane developers")
 # No mailbox exists for the project yet; .invalid says so rather than invent one.
 set(CPACK_PACKAGE_CONTACT "Stickvane developers <developers@stickvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turns the mouse into a game joystick")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Stickvane watches the mouse and the keyboard and hands four axes and eight buttons to a\n"
   "virtual joystick (uinput) that native games and games under Wine or Proton see. It reads\n"
   "input through X11, or from /dev/input in Wayland sessions.")
