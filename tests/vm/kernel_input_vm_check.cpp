@@ -8,6 +8,7 @@
 #include <libevdev/libevdev-uinput.h>
 #include <libevdev/libevdev.h>
 #include <linux/input.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -429,9 +430,42 @@ int Run() {
 
 }  // namespace
 
+// Run as a user outside the input group (nobody): the source opens, reads no mouse, and says
+// why with what to do. Prints the problem; exit status 0 when it is the expected one.
+int RunUnprivileged() {
+  const std::string problem = [] {
+    void* registration = InputSource::Register(HookKind::Mouse, RecordMouse);
+    const std::string text = InputSource::Current() ? InputSource::Current()->Problem() : "";
+    InputSource::Unregister(registration);
+    return text;
+  }();
+  std::printf("kernel input check: as nobody: %s\n", problem.c_str());
+  const std::string_view text = problem;
+  return text.starts_with("Cannot read the mouse: /dev/input/event") &&
+                 text.ends_with(": Permission denied. Add your user to the input group.")
+             ? 0
+             : 1;
+}
+
+// The same program again, without root's rights.
+void CheckUnprivilegedProblem(const char* self) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    execl(self, self, "--unprivileged", static_cast<char*>(nullptr));
+    _exit(4);
+  }
+  int status = -1;
+  waitpid(pid, &status, 0);
+  Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+         "without access the source names the node, the reason and the input group");
+}
+
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "--unprivileged") return RunUnprivileged();
   const int status = Run();
+  CheckUnprivilegedProblem(argv[0]);
   std::printf("kernel input check: %d checks, %d failed\n", gChecks, gFailures);
   return status == 0 && gFailures == 0 ? 0 : 1;
 }
