@@ -12,6 +12,7 @@
 
 #include "hook/input_status.h"
 #include "hook/win_types.h"
+#include "platform/command_line.h"
 #include "platform/linux/input_source_choice.h"
 #include "platform/linux/kernel_device_roles.h"
 #include "platform/linux/kernel_event_translator.h"
@@ -437,6 +438,27 @@ TEST(InputSourceChoiceTest, WaylandSessionsReadTheKernelsDevicesAndX11SessionsTh
   EXPECT_EQ(InputSourceNamed("evdev"), K::Kernel);
   EXPECT_EQ(InputSourceNamed("X11"), std::nullopt);
   EXPECT_EQ(InputSourceNamed(""), std::nullopt);
+}
+
+TEST(InputSourceChoiceTest, CommandLineChoiceOverridesTheSessionAndUnknownArgumentsAreRefused) {
+  char program[] = "stickvane";
+  char evdev[] = "--input=evdev";
+  char x11[] = "--input=x11";
+  char wrong[] = "--input=wayland";
+  char other[] = "-platform";
+  char* useEvdev[] = {program, evdev, nullptr};
+  EXPECT_TRUE(ApplyCommandLine(2, useEvdev));
+  EXPECT_EQ(ChosenInputSource(), InputSourceKind::Kernel);
+  char* useX11[] = {program, x11, nullptr};
+  EXPECT_TRUE(ApplyCommandLine(2, useX11));
+  EXPECT_EQ(ChosenInputSource(), InputSourceKind::X11);
+  for (char* argument : {wrong, other}) {
+    char* arguments[] = {program, argument, nullptr};
+    EXPECT_FALSE(ApplyCommandLine(2, arguments)) << argument;
+    EXPECT_EQ(ChosenInputSource(), InputSourceKind::X11) << argument;  // left as it was
+  }
+  char* none[] = {program, nullptr};
+  EXPECT_TRUE(ApplyCommandLine(1, none));
 }
 
 }  // namespace
