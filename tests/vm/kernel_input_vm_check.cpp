@@ -8,6 +8,7 @@
 #include <libevdev/libevdev-uinput.h>
 #include <libevdev/libevdev.h>
 #include <linux/input.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "emulation/joystick_report.h"
@@ -171,30 +173,60 @@ std::string SysfsNodeNamed(std::string_view name) {
   return {};
 }
 
-// What udev's own input classification says of the joystick: a joystick, and neither a mouse
-// nor a keyboard, which games and SDL would otherwise take it for or pass over.
-void CheckUdevSaysJoystick() {
-  const std::string node = SysfsNodeNamed("Stickvane Virtual Joystick");
-  Expect(!node.empty(), "the joystick's event node in sysfs");
-  if (node.empty()) return;
+// What udev's own input classification (input_id) says of the device with this name.
+std::string UdevInputProperties(std::string_view name) {
+  const std::string node = SysfsNodeNamed(name);
+  Expect(!node.empty(), std::string(name) + ": event node in sysfs");
+  if (node.empty()) return {};
   const std::string command = "udevadm test-builtin input_id " + node + " 2>/dev/null";
   std::FILE* pipe = popen(command.c_str(), "r");
   Expect(pipe != nullptr, "udevadm runs");
-  if (pipe == nullptr) return;
+  if (pipe == nullptr) return {};
   std::string output;
   char line[512];
   while (std::fgets(line, sizeof line, pipe) != nullptr) output += line;
   const int status = pclose(pipe);
   Expect(status == 0, "udevadm test-builtin input_id succeeds (is udev installed?)");
-  const auto has = [&](std::string_view property) {
-    return output.find(std::string(property) + "\n") != std::string::npos;
-  };
-  Expect(has("ID_INPUT=1"), "udev: ID_INPUT=1");
-  Expect(has("ID_INPUT_JOYSTICK=1"), "udev: ID_INPUT_JOYSTICK=1");
-  Expect(output.find("ID_INPUT_MOUSE") == std::string::npos, "udev: not a mouse");
-  Expect(output.find("ID_INPUT_KEYBOARD") == std::string::npos, "udev: not a keyboard");
-  Expect(output.find("ID_INPUT_KEY=") == std::string::npos, "udev: no keys");
-  std::printf("udev check: %s", output.c_str());
+  std::printf("udev check: %.*s: %s", static_cast<int>(name.size()), name.data(), output.c_str());
+  return output;
+}
+
+bool HasProperty(const std::string& properties, std::string_view property) {
+  return properties.find(std::string(property) + "\n") != std::string::npos;
+}
+
+// The joystick: a joystick, and neither a mouse nor a keyboard, which games and SDL would
+// otherwise take it for or pass over.
+void CheckUdevSaysJoystick() {
+  const std::string joystick = UdevInputProperties("Stickvane Virtual Joystick");
+  Expect(HasProperty(joystick, "ID_INPUT=1"), "udev: ID_INPUT=1");
+  Expect(HasProperty(joystick, "ID_INPUT_JOYSTICK=1"), "udev: ID_INPUT_JOYSTICK=1");
+  Expect(joystick.find("ID_INPUT_MOUSE") == std::string::npos, "udev: not a mouse");
+  Expect(joystick.find("ID_INPUT_KEYBOARD") == std::string::npos, "udev: not a keyboard");
+  Expect(joystick.find("ID_INPUT_KEY=") == std::string::npos, "udev: no keys");
+}
+
+// The pointer that moves the visible pointer when re-centring: a mouse to compositors, never a
+// joystick to games.
+void CheckUdevSaysPointer() {
+  const std::string pointer = UdevInputProperties("Stickvane Pointer");
+  Expect(HasProperty(pointer, "ID_INPUT_MOUSE=1"), "udev: the pointer is a mouse");
+  Expect(pointer.find("ID_INPUT_JOYSTICK") == std::string::npos, "udev: not a joystick");
+}
+
+// Where the pointer device was last put, in its 0..65535 range.
+std::pair<int, int> PointerDevicePlace() {
+  const std::string folder = SysfsNodeNamed("Stickvane Pointer");
+  if (folder.empty()) return {-1, -1};
+  const std::string node = "/dev/input/" + folder.substr(folder.rfind('/') + 1);
+  const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {-1, -1};
+  input_absinfo x{};
+  input_absinfo y{};
+  ::ioctl(fd, EVIOCGABS(ABS_X), &x);
+  ::ioctl(fd, EVIOCGABS(ABS_Y), &y);
+  ::close(fd);
+  return {x.value, y.value};
 }
 
 double ThreadCpuMs() {
@@ -335,6 +367,26 @@ int Run() {
   source->InjectAbsoluteMove({32768, 32768});
   ExpectEq(static_cast<long long>(gSeen.size()), 1, "re-centring reports at once");
   if (!gSeen.empty()) ExpectEq(gSeen[0].mouse.flags, 1, "re-centring move is injected");
+  // The visible pointer is sent there too, through the uinput pointer device.
+  CheckUdevSaysPointer();
+  const auto [placeX, placeY] = PointerDevicePlace();
+  ExpectEq(placeX, 32768, "pointer device x after re-centring");
+  ExpectEq(placeY, 32768, "pointer device y after re-centring");
+  {
+    // The same place again still reaches readers (the compositor), though the kernel passes on
+    // no value equal to the last one: the visible pointer may have moved away meanwhile.
+    const std::string folder = SysfsNodeNamed("Stickvane Pointer");
+    const std::string node = "/dev/input/" + folder.substr(folder.rfind('/') + 1);
+    const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    source->InjectAbsoluteMove({32768, 32768});
+    bool reached = false;
+    input_event event{};
+    while (fd >= 0 && ::read(fd, &event, sizeof event) == sizeof event) {
+      reached = reached || (event.type == EV_ABS && event.code == ABS_X && event.value == 32768);
+    }
+    if (fd >= 0) ::close(fd);
+    Expect(reached, "a second re-centring to the same place reaches the pointer's readers");
+  }
   ExpectEq(status.MouseX, width / 2, "hook MouseX after re-centring");
   ExpectEq(status.MouseY, height / 2, "hook MouseY after re-centring");
   Pump(200);
