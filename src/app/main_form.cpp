@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/window_texts.h"
+#include "platform/input_notice.h"
 #include "platform/joystick_device.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
@@ -64,6 +65,8 @@ void TfrmMain::FormCreate() {
     return;
   }
   inputStatus_ = getInputStatus();
+  // Once, here: without the mouse the program still runs, as it does without a joystick.
+  if (const std::string notice = platform::InputNotice(); !notice.empty()) ShowWarning(notice);
 
   for (int row = 0; row < sgrdMouseTest_->RowCount(); ++row) {
     sgrdMouseTest_->SetCell(0, row, std::string(kMouseTestLabels[row]));

@@ -87,6 +87,24 @@ TEST_F(ProgramTest, WithoutJoystickWarnsOnceAndKeepsWorking) {
   EXPECT_EQ(Control<ui::Shape>("shpYaw").Width(), 0);
 }
 
+TEST_F(ProgramTest, UnreadableMouseIsToldOnceBeforeTheJoystickAndTheProgramRunsOn) {
+  const std::string notice =
+      "Cannot read the mouse: /dev/input/event3: Permission denied. Add your user to the input "
+      "group.";
+  fake::SetInputNotice(notice);
+  fake::SetJoystickOpenFails(true);
+  Start();
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{
+                notice, "Cannot access joystick.\nProgram would not control joystick."}));
+  EXPECT_TRUE(Form().Timer().Running());
+  fake::MovePointer(100, 200);
+  fake::PressKey(vk::kLeftAlt);
+  Ticks(3);
+  EXPECT_EQ(headless::MessageBoxes().size(), 2u);
+  EXPECT_EQ(fake::PointerX(), 960);
+}
+
 TEST_F(ProgramTest, ShutdownStopsTheTimerThenRemovesBothHooksThenReleasesTheLibrary) {
   Start();
   std::vector<std::pair<std::string, int>> seen;

@@ -13,4 +13,8 @@ if [ ! -s "$state/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(cat "$state/display")"
+# An X11 session on that display, even when the tests run from a Wayland desktop, whose
+# session would otherwise send the program to the kernel's devices.
+export XDG_SESSION_TYPE=x11
+unset WAYLAND_DISPLAY
 exec "$@"

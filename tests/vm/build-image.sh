@@ -4,6 +4,10 @@
 # initramfs of busybox, the check program and an init script.
 #
 #   build-image.sh WORK_DIR CHECK_PROGRAM
+#   build-image.sh --shared WORK_DIR
+#
+# The second form holds no check program: its init mounts the host's files, shared read-only
+# over virtio 9p, and runs the script the host names on the kernel command line (init-shared.sh).
 #
 # Prints the paths of the kernel and the initramfs, one a line. The kernel package is kept in
 # WORK_DIR (or in $STICKVANE_VM_CACHE when set, so several build folders can share one), so
@@ -12,15 +16,22 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/vm-common.sh"
 
+shared=false
+if [ "${1:-}" = --shared ]; then
+  shared=true
+  shift
+fi
 work=${1:?work folder}
 check=${2:-}
 cache=${STICKVANE_VM_CACHE:-$work/cache}
 mkdir -p "$work" "$cache"
 
-[ -n "$check" ] && [ -x "$check" ] ||
-  unavailable "the static check program was not built (libevdev.a missing? install libevdev-dev)"
 for tool in readelf dpkg-deb tar cpio modinfo; do require_tool "$tool"; done
-is_static "$check" || { echo "FAIL: $check is not statically linked" >&2; exit 1; }
+if ! $shared; then
+  [ -n "$check" ] && [ -x "$check" ] ||
+    unavailable "the static check program was not built (libevdev.a missing? install libevdev-dev)"
+  is_static "$check" || { echo "FAIL: $check is not statically linked" >&2; exit 1; }
+fi
 
 busybox=$(command -v busybox || true)
 [ -n "$busybox" ] && is_static "$busybox" || unavailable "no static busybox (busybox-static)"
@@ -115,13 +126,25 @@ add_module() {
 }
 add_module evdev
 add_module uinput
+if $shared; then
+  add_module virtio_pci
+  add_module 9pnet_virtio
+  add_module 9p
+fi
 
 # --- The initramfs ----------------------------------------------------------------------------
 cp "$busybox" "$staging/bin/busybox"
-for applet in sh mount insmod poweroff cat ls; do ln -s busybox "$staging/bin/$applet"; done
-cp "$here/init.sh" "$staging/init"
+for applet in sh mount insmod poweroff cat ls chroot mkdir sed; do
+  ln -s busybox "$staging/bin/$applet"
+done
+if $shared; then
+  cp "$here/init-shared.sh" "$staging/init"
+  mkdir -p "$staging/host"
+else
+  cp "$here/init.sh" "$staging/init"
+  cp "$check" "$staging/uinput_vm_check"
+fi
 chmod 755 "$staging/init"
-cp "$check" "$staging/uinput_vm_check"
 
 image=$work/initramfs.cpio
 (cd "$staging" && find . | LC_ALL=C sort | cpio --quiet -o -H newc -R 0:0) > "$image.tmp"

@@ -174,14 +174,19 @@ void ExpectOneFrame(int fd, Shown& seen, const Shown& want, const std::string& s
 void CheckDescription(int fd) {
   input_id id{};
   ExpectTrue(::ioctl(fd, EVIOCGID, &id) == 0, "device id readable");
-  ExpectEq(id.bustype, BUS_VIRTUAL, "bus type");
+  // Games and Wine pass over devices on a virtual bus or with zero ids; these ids are listed
+  // in no vendor list or controller table.
+  ExpectEq(id.bustype, BUS_USB, "bus type");
+  ExpectEq(id.vendor, 0x5356, "vendor id");
+  ExpectEq(id.product, 0x4a53, "product id");
+  ExpectTrue(id.version != 0, "a version");
 
   // Exactly a joystick: no relative axes or extra keys that would make readers take it for a
   // mouse or a keyboard.
   const auto types = ReadBits<EV_CNT>(fd, EVIOCGBIT(0, EV_CNT / 8 + 1));
   std::bitset<EV_CNT> wantTypes;
   wantTypes.set(EV_SYN).set(EV_KEY).set(EV_ABS);
-  ExpectTrue(types == wantTypes, "event types are SYN, KEY and ABS only");
+  ExpectTrue(types == wantTypes, "event types are SYN, KEY and ABS only (no force feedback)");
 
   const auto axes = ReadBits<ABS_CNT>(fd, EVIOCGBIT(EV_ABS, ABS_CNT / 8 + 1));
   std::bitset<ABS_CNT> wantAxes;

@@ -1,6 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/fake/fake_state.h"
 
@@ -37,6 +38,10 @@ void SetLibraryMissing(bool missing) {
 }
 void SetMissingExport(const std::string& name) {
   TheState().missingExport = name;
+}
+
+void SetInputNotice(std::string text) {
+  TheState().inputNotice = std::move(text);
 }
 
 void SetScreenSize(int width, int height) {

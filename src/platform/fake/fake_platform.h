@@ -31,6 +31,9 @@ std::string ProgramFolder();
 // The primary screen, as GetSystemMetrics reports it.
 void SetScreenSize(int width, int height);
 
+// What the input source tells the user at start-up (empty: nothing).
+void SetInputNotice(std::string text);
+
 // Input events, delivered to the installed hooks at once, as the system does while the program
 // pumps messages. Without an installed hook they are lost.
 bool MouseHookInstalled();

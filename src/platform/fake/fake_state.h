@@ -26,6 +26,7 @@ struct State {
   int failingSend = 0;
   int sendRequests = 0;
   std::vector<JoystickReport> reports;
+  std::string inputNotice;
 };
 
 State& TheState();

@@ -1,6 +1,6 @@
 #include "platform/input_hooks.h"
 
-#include "platform/linux/x11_input_source.h"
+#include "platform/linux/input_source_dispatch.h"
 
 namespace stickvane::platform {
 
@@ -8,13 +8,13 @@ std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookP
                                                       const Library&) {
   // The procedure is called in this process, so the library only has to stay loaded, which
   // the program sees to.
-  void* registration = x11::InputSource::Register(kind, procedure);
+  void* registration = RegisterWithInputSource(kind, procedure);
   if (registration == nullptr) return nullptr;
   return std::unique_ptr<InstalledHook>(new InstalledHook(kind, registration));
 }
 
 InstalledHook::~InstalledHook() {
-  x11::InputSource::Unregister(handle_);
+  UnregisterFromInputSource(handle_);
 }
 
 }  // namespace stickvane::platform

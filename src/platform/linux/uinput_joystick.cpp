@@ -10,15 +10,11 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/linux/own_device_ids.h"
+
 namespace stickvane::platform {
 
 namespace {
-
-// Any ids will do on the virtual bus; these spell "SV" and "JS" so the device is easy to pick
-// out of a listing.
-constexpr int kVendorId = 0x5356;
-constexpr int kProductId = 0x4a53;
-constexpr int kVersion = 1;
 
 // Until the first report arrives the stick rests in the middle rather than at full deflection.
 constexpr int kRestValue = (UinputJoystick::kAxisMin + UinputJoystick::kAxisMax + 1) / 2;
@@ -50,10 +46,11 @@ bool UinputJoystick::Open() {
   linux_input::EvdevPtr description(libevdev_new());
   if (!description) return Fail("cannot describe the joystick", ENOMEM);
   libevdev_set_name(description.get(), kDeviceName);
-  libevdev_set_id_bustype(description.get(), BUS_VIRTUAL);
-  libevdev_set_id_vendor(description.get(), kVendorId);
-  libevdev_set_id_product(description.get(), kProductId);
-  libevdev_set_id_version(description.get(), kVersion);
+  // No force feedback is announced: games that find it try to play effects on the device.
+  libevdev_set_id_bustype(description.get(), kOwnBusType);
+  libevdev_set_id_vendor(description.get(), kOwnVendorId);
+  libevdev_set_id_product(description.get(), kJoystickProductId);
+  libevdev_set_id_version(description.get(), kOwnDeviceVersion);
 
   // No fuzz or flat: the values are computed, not measured, so there is no noise to filter,
   // and a filter would hide small moves the user set up on purpose.

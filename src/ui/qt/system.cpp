@@ -8,6 +8,7 @@
 #include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/qt/qt_parts.h"
+#include "ui/qt/termination_signals.h"
 
 namespace stickvane::ui {
 
@@ -54,9 +55,11 @@ void Initialise() {
     QApplication::setStyle(new StickvaneStyle(QStyleFactory::create("Fusion")));
   }
   gHintTimings = HintTimings{};
+  qt::WatchTerminationSignals();
 }
 
 void Shutdown() {
+  qt::StopWatchingTerminationSignals();
   // Timers and other objects handed to deleteLater go now, while Qt is still up.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete gOwnApplication;

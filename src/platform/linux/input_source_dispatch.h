@@ -1,0 +1,16 @@
+#pragma once
+// The platform's input calls, each handed to the input source chosen for the run. The choice
+// is settled by the first hook installed and holds until the program ends.
+#include "emulation/emulation_tick.h"
+#include "hook/hook.h"
+#include "platform/input_hooks.h"
+
+namespace stickvane::platform {
+
+void* RegisterWithInputSource(HookKind kind, hook::HookProc procedure);
+void UnregisterFromInputSource(void* registration);
+void InjectIntoInputSource(const AbsoluteMove& move);
+// Hands the kernel devices' waiting events to the hooks now (the X11 source has its own).
+void CatchUpKernelInput();
+
+}  // namespace stickvane::platform

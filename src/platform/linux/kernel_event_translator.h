@@ -1,0 +1,75 @@
+#pragma once
+// What the kernel input source makes of the events it reads, apart from reading them: key and
+// button changes, wheel notches and one pointer summed from every mouse's relative motion,
+// handed on as records of the Windows layout with the Windows message codes, as the X11 source
+// builds them. No device is needed, so tests feed it events of their own.
+#include <linux/input.h>
+
+#include <cstdint>
+
+#include "hook/win_types.h"
+#include "platform/input_hooks.h"
+#include "platform/linux/key_codes.h"
+
+namespace stickvane::platform::evdev {
+
+// Where the records go: the installed hook procedures, or a test's list. `record` is an
+// MSLLHOOKSTRUCT for the mouse and a KBDLLHOOKSTRUCT for the keyboard, valid during the call.
+class RecordSink {
+ public:
+  virtual void Deliver(HookKind kind, unsigned message, const void* record) = 0;
+
+ protected:
+  ~RecordSink() = default;
+};
+
+// What one device's events leave for the next ones.
+struct DeviceState {
+  // The device reports the high-resolution wheel, so its plain wheel events repeat what the
+  // high-resolution ones already said.
+  bool hiResWheel = false;
+  bool hiResHWheel = false;
+  // Motion of the frame under way; a frame ends with SYN_REPORT.
+  std::int64_t pendingX = 0;
+  std::int64_t pendingY = 0;
+  // High-resolution turns short of a whole notch, in 1/120 notch.
+  int wheelRemainder = 0;
+  int hwheelRemainder = 0;
+};
+
+class EventTranslator {
+ public:
+  explicit EventTranslator(RecordSink& sink) : sink_(sink) {}
+
+  // The primary screen's size in pixels. The pointer is held inside it; the first known size
+  // puts the pointer in the middle, as nothing tells where the visible pointer is.
+  void SetScreenSize(int width, int height);
+
+  // One event of a device; records go out as the events complete them.
+  void Feed(DeviceState& device, const input_event& event);
+  // The kernel dropped events of the device: the motion of the frame under way is incomplete,
+  // so it is dropped too (key states come again from the device's state).
+  static void DropFrame(DeviceState& device);
+
+  // Puts the pointer on a pixel (held inside the screen) and reports it as a move with `flags`.
+  void MoveTo(int x, int y, win::DWORD flags);
+  win::POINT Position() const { return position_; }
+
+ private:
+  void FlushMotion(DeviceState& device);
+  void HandleRelative(DeviceState& device, unsigned code, int value);
+  void HandleKey(unsigned code, int value);
+  void DeliverWheel(unsigned message, int notches);
+  void DeliverMove(win::DWORD flags);
+  int ClampX(std::int64_t x) const;
+  int ClampY(std::int64_t y) const;
+
+  RecordSink& sink_;
+  int width_ = 0;
+  int height_ = 0;
+  bool placed_ = false;
+  win::POINT position_{0, 0};
+  x11::KeyMessages keyMessages_;
+};
+
+}  // namespace stickvane::platform::evdev

@@ -1,0 +1,370 @@
+#include "platform/linux/kernel_input_source.h"
+
+#include <fcntl.h>
+#include <libevdev/libevdev.h>
+#include <libudev.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QObject>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "platform/linux/evdev_handles.h"
+#include "platform/linux/kernel_device_roles.h"
+#include "platform/linux/own_device_ids.h"
+#include "platform/linux/screen_metrics.h"
+#include "platform/linux/uinput_pointer.h"
+
+namespace stickvane::platform::evdev {
+
+namespace {
+
+// Events handled per device in one turn of the event loop; a flood is worked off over several
+// turns so the window and the timer keep theirs.
+constexpr int kEventsPerTurn = 256;
+
+constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
+
+std::unique_ptr<InputSource> gSource;
+
+struct MonitorDeleter {
+  void operator()(udev_monitor* monitor) const { udev_monitor_unref(monitor); }
+};
+struct DeviceDeleter {
+  void operator()(udev_device* device) const { udev_device_unref(device); }
+};
+struct EnumerateDeleter {
+  void operator()(udev_enumerate* enumerate) const { udev_enumerate_unref(enumerate); }
+};
+using UdevDevicePtr = std::unique_ptr<udev_device, DeviceDeleter>;
+
+int HexAttribute(udev_device* device, const char* name) {
+  const char* text = udev_device_get_sysattr_value(device, name);
+  return text != nullptr ? static_cast<int>(std::strtol(text, nullptr, 16)) : -1;
+}
+
+// Known by the ids the kernel gives the device's parent, so the device is never even opened.
+bool IsOwn(udev_device* device) {
+  udev_device* input = udev_device_get_parent_with_subsystem_devtype(device, "input", nullptr);
+  return input != nullptr &&
+         IsOwnDevice(HexAttribute(input, "id/vendor"), HexAttribute(input, "id/product"));
+}
+
+bool IsEventNode(udev_device* device) {
+  const char* name = udev_device_get_sysname(device);
+  return name != nullptr && std::strncmp(name, "event", 5) == 0 &&
+         udev_device_get_devnode(device) != nullptr;
+}
+
+bool UdevSaysMouse(udev_device* device) {
+  const char* value = udev_device_get_property_value(device, "ID_INPUT_MOUSE");
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+}  // namespace
+
+struct InputSource::Device {
+  std::string node;
+  linux_input::UniqueFd fd;
+  linux_input::EvdevPtr evdev;  // after the descriptor it reads, so it goes first
+  DeviceRoles roles;
+  DeviceState state;
+  bool syncing = false;  // catching up with the device's state after the kernel dropped events
+  std::unique_ptr<QSocketNotifier> notifier;  // last, so it stops watching before the close
+};
+
+InputSource* InputSource::Current() {
+  return gSource.get();
+}
+
+void* InputSource::Register(HookKind kind, hook::HookProc procedure) {
+  if (procedure == nullptr) return nullptr;
+  if (!gSource) gSource = Open();
+  if (!gSource) return nullptr;
+  for (Registration& slot : gSource->registrations_) {
+    if (slot.procedure != nullptr) continue;
+    slot = {kind, procedure};
+    return &slot;
+  }
+  return nullptr;
+}
+
+void InputSource::Unregister(void* registration) {
+  if (!gSource) return;
+  bool any = false;
+  for (Registration& slot : gSource->registrations_) {
+    if (&slot == registration) slot = {};
+    any = any || slot.procedure != nullptr;
+  }
+  if (!any) gSource.reset();
+}
+
+std::unique_ptr<InputSource> InputSource::Open() {
+  udev* context = udev_new();
+  if (context == nullptr) return nullptr;
+  // udevd announces a device once it has given the node its owner and permissions; where no
+  // udevd runs (a bare machine) the kernel's own announcements are all there is.
+  const char* announcer = ::access("/run/udev/control", F_OK) == 0 ? "udev" : "kernel";
+  udev_monitor* monitor = udev_monitor_new_from_netlink(context, announcer);
+  if (monitor != nullptr &&
+      (udev_monitor_filter_add_match_subsystem_devtype(monitor, "input", nullptr) < 0 ||
+       udev_monitor_enable_receiving(monitor) < 0)) {
+    // Without the monitor the devices present now are still read.
+    udev_monitor_unref(monitor);
+    monitor = nullptr;
+  }
+  return std::unique_ptr<InputSource>(new InputSource(context, monitor));
+}
+
+InputSource::InputSource(udev* context, udev_monitor* monitor)
+    : udev_(context),
+      monitor_(monitor),
+      context_(std::make_unique<QObject>()),
+      continueTimer_(std::make_unique<QTimer>()),
+      translator_(*this),
+      pointer_(std::make_unique<UinputPointer>()) {
+  continueTimer_->setSingleShot(true);
+  continueTimer_->setInterval(0);
+  QObject::connect(continueTimer_.get(), &QTimer::timeout, context_.get(),
+                   [this] { ContinueReading(); });
+
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QObject::connect(application, &QGuiApplication::primaryScreenChanged, context_.get(),
+                     [this](QScreen* screen) { WatchScreen(screen); });
+    WatchScreen(QGuiApplication::primaryScreen());
+  } else {
+    RefreshScreen();
+  }
+
+  if (monitor_ != nullptr) {
+    monitorNotifier_ =
+        std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor_), QSocketNotifier::Read);
+    QObject::connect(monitorNotifier_.get(), &QSocketNotifier::activated, context_.get(),
+                     [this] { ReadMonitor(); });
+  }
+  // Made before the scan, so the scan already passes it over.
+  if (!pointer_->Open()) pointer_.reset();
+  ScanDevices();
+}
+
+InputSource::~InputSource() {
+  monitorNotifier_.reset();
+  devices_.clear();
+  if (monitor_ != nullptr) udev_monitor_unref(monitor_);
+  udev_unref(udev_);
+}
+
+void InputSource::WatchScreen(QScreen* screen) {
+  // A screen that stops being the primary one may still announce changes; each refresh reads
+  // whichever is primary then, so those are harmless.
+  if (screen != nullptr) {
+    QObject::connect(screen, &QScreen::geometryChanged, context_.get(),
+                     [this] { RefreshScreen(); });
+  }
+  RefreshScreen();
+}
+
+void InputSource::RefreshScreen() {
+  int width = 0;
+  int height = 0;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      // The hook works in the device's pixels, as Windows' per-monitor aware programs do.
+      const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+      width = pixels.width();
+      height = pixels.height();
+    }
+  }
+  SetPrimaryScreen({0, 0, width, height});
+  translator_.SetScreenSize(width, height);
+}
+
+void InputSource::ScanDevices() {
+  const std::unique_ptr<udev_enumerate, EnumerateDeleter> enumerate(udev_enumerate_new(udev_));
+  if (!enumerate) return;
+  udev_enumerate_add_match_subsystem(enumerate.get(), "input");
+  udev_enumerate_add_match_sysname(enumerate.get(), "event*");
+  udev_enumerate_scan_devices(enumerate.get());
+
+  std::string failedNode;
+  int failure = 0;
+  bool failedOnMouse = false;
+  udev_list_entry* entry = nullptr;
+  udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get())) {
+    const UdevDevicePtr device(
+        udev_device_new_from_syspath(udev_, udev_list_entry_get_name(entry)));
+    if (!device) continue;
+    int error = 0;
+    if (AddDevice(device.get(), error) || error == 0) continue;
+    // Where udev already knows which node is a mouse, that one names the problem.
+    const bool mouse = UdevSaysMouse(device.get());
+    if (failure != 0 && (failedOnMouse || !mouse)) continue;
+    failedNode = udev_device_get_devnode(device.get());
+    failure = error;
+    failedOnMouse = mouse;
+  }
+
+  const bool haveMouse =
+      std::any_of(devices_.begin(), devices_.end(), [](const auto& d) { return d->roles.mouse; });
+  if (haveMouse) {
+    problem_.clear();
+  } else if (failure != 0) {
+    problem_ = "Cannot read the mouse: " + failedNode + ": " +
+               std::system_category().message(failure) + ".";
+    if (failure == EACCES || failure == EPERM) problem_ += " Add your user to the input group.";
+  } else {
+    problem_ = "Cannot read the mouse: there is no mouse in /dev/input.";
+  }
+}
+
+bool InputSource::AddDevice(udev_device* device, int& error) {
+  error = 0;
+  if (!IsEventNode(device) || IsOwn(device)) return false;
+  const char* node = udev_device_get_devnode(device);
+  for (const auto& known : devices_) {
+    if (known->node == node) return true;
+  }
+
+  auto entry = std::make_unique<Device>();
+  entry->node = node;
+  entry->fd.Reset(::open(node, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!entry->fd.Valid()) {
+    error = errno;
+    return false;
+  }
+  libevdev* evdev = nullptr;
+  if (const int err = libevdev_new_from_fd(entry->fd.Get(), &evdev); err < 0) {
+    error = -err;
+    return false;
+  }
+  entry->evdev.reset(evdev);
+  entry->roles = RolesOf(evdev);
+  if (!entry->roles.Wanted()) return false;
+  entry->state.hiResWheel = libevdev_has_event_code(evdev, EV_REL, REL_WHEEL_HI_RES) != 0;
+  entry->state.hiResHWheel = libevdev_has_event_code(evdev, EV_REL, REL_HWHEEL_HI_RES) != 0;
+
+  entry->notifier = std::make_unique<QSocketNotifier>(entry->fd.Get(), QSocketNotifier::Read);
+  Device* raw = entry.get();
+  QObject::connect(entry->notifier.get(), &QSocketNotifier::activated, context_.get(), [this, raw] {
+    if (!ReadDevice(*raw)) DropDevice(*raw);
+  });
+  devices_.push_back(std::move(entry));
+  return true;
+}
+
+bool InputSource::ReadDevice(Device& device) {
+  for (int handled = 0; handled < kEventsPerTurn; ++handled) {
+    input_event event{};
+    const unsigned flags = device.syncing ? LIBEVDEV_READ_FLAG_SYNC : LIBEVDEV_READ_FLAG_NORMAL;
+    const int status = libevdev_next_event(device.evdev.get(), flags, &event);
+    if (status == LIBEVDEV_READ_STATUS_SUCCESS) {
+      translator_.Feed(device.state, event);
+    } else if (status == LIBEVDEV_READ_STATUS_SYNC) {
+      // The first is the kernel's note that events were dropped; those after it bring keys
+      // and buttons back to the device's state.
+      if (!device.syncing) {
+        device.syncing = true;
+        EventTranslator::DropFrame(device.state);
+      } else {
+        translator_.Feed(device.state, event);
+      }
+    } else if (status == -EAGAIN) {
+      if (!device.syncing) return true;
+      device.syncing = false;
+    } else {
+      return false;  // unplugged (ENODEV) or unreadable
+    }
+  }
+  // More may be waiting in libevdev's buffer, where the descriptor's notifier does not see it.
+  continueTimer_->start();
+  return true;
+}
+
+void InputSource::ContinueReading() {
+  for (std::size_t i = 0; i < devices_.size();) {
+    Device& device = *devices_[i];
+    if (!ReadDevice(device)) {
+      DropDevice(device);
+      continue;
+    }
+    ++i;
+  }
+}
+
+void InputSource::CatchUp() {
+  ContinueReading();
+}
+
+void InputSource::ReleaseHeld(Device& device) {
+  // A key or button held while its device went away would otherwise stay down for good.
+  for (unsigned code = 0; code <= KEY_MAX; ++code) {
+    if (libevdev_get_event_value(device.evdev.get(), EV_KEY, code) == 0) continue;
+    input_event release{};
+    release.type = EV_KEY;
+    release.code = static_cast<std::uint16_t>(code);
+    release.value = 0;
+    translator_.Feed(device.state, release);
+  }
+}
+
+void InputSource::DropDevice(Device& device) {
+  ReleaseHeld(device);
+  // The notifier may be the one whose signal is running now; it goes once that returns.
+  device.notifier->setEnabled(false);
+  device.notifier.release()->deleteLater();
+  std::erase_if(devices_, [&](const auto& entry) { return entry.get() == &device; });
+}
+
+void InputSource::RemoveDevice(const char* node) {
+  for (const auto& entry : devices_) {
+    if (entry->node == node) {
+      DropDevice(*entry);
+      return;
+    }
+  }
+}
+
+void InputSource::ReadMonitor() {
+  // Hot-plug is rare; a burst (a dock with several devices) is still bounded by the socket's
+  // queue, and each announcement costs at most one open.
+  while (UdevDevicePtr device{udev_monitor_receive_device(monitor_)}) {
+    if (!IsEventNode(device.get())) continue;
+    const char* action = udev_device_get_action(device.get());
+    if (action == nullptr) continue;
+    if (std::strcmp(action, "add") == 0) {
+      int error = 0;
+      AddDevice(device.get(), error);
+    } else if (std::strcmp(action, "remove") == 0) {
+      RemoveDevice(udev_device_get_devnode(device.get()));
+    }
+  }
+}
+
+void InputSource::Deliver(HookKind kind, unsigned message, const void* record) {
+  // A copy, on the stack: a procedure may run code that installs or removes a hook.
+  std::array<hook::HookProc, kMaxRegistrations> procedures{};
+  std::size_t count = 0;
+  for (const Registration& slot : registrations_) {
+    if (slot.procedure != nullptr && slot.kind == kind) procedures[count++] = slot.procedure;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    procedures[i](0, message, reinterpret_cast<win::LPARAM>(record));
+  }
+}
+
+void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
+  const ScreenRect screen = PrimaryScreen();
+  if (screen.width <= 0 || screen.height <= 0) return;
+  translator_.MoveTo(AbsoluteToPixel(move.dx, 0, screen.width),
+                     AbsoluteToPixel(move.dy, 0, screen.height), kInjected);
+  if (pointer_) pointer_->MoveTo(move.dx, move.dy);
+}
+
+}  // namespace stickvane::platform::evdev

@@ -1,0 +1,101 @@
+#pragma once
+// The hooks' events read from the kernel's input devices (/dev/input/event*), below any
+// display server, for Wayland sessions where an X11 client sees nothing of the other programs'
+// input. Every mouse and keyboard is read without grabbing it, so the desktop still gets every
+// event; devices plugged in later are followed through udev. Wayland tells no program where the
+// pointer is, so the source keeps a pointer of its own inside the primary screen.
+// Runs on the user-interface thread, from Qt's event loop: nothing runs while no event comes.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "emulation/emulation_tick.h"
+#include "hook/hook.h"
+#include "platform/input_hooks.h"
+#include "platform/linux/kernel_event_translator.h"
+
+struct udev;
+struct udev_monitor;
+struct udev_device;
+class QObject;
+class QScreen;
+class QSocketNotifier;
+class QTimer;
+
+namespace stickvane::platform {
+class UinputPointer;
+}
+
+namespace stickvane::platform::evdev {
+
+class InputSource final : private RecordSink {
+ public:
+  // The open source, or nullptr when no procedure is registered.
+  static InputSource* Current();
+  // Registers a procedure, opening the source for the first one. Returns the registration's
+  // handle, or nullptr when udev cannot be used. A source that can read no mouse still opens:
+  // devices may come later, and Problem() says why there is none now.
+  static void* Register(HookKind kind, hook::HookProc procedure);
+  static void Unregister(void* registration);
+
+  ~InputSource();
+  InputSource(const InputSource&) = delete;
+  InputSource& operator=(const InputSource&) = delete;
+
+  // Why no mouse could be read when the source opened, with what the user can do about it;
+  // empty when one could.
+  const std::string& Problem() const { return problem_; }
+
+  // Hands every event the devices have ready to the procedures now, rather than at the event
+  // loop's next turn.
+  void CatchUp();
+
+  // Moves the source's pointer to a place given in the 0..65535 range of each axis over the
+  // primary screen and reports the move before returning, as Windows does; the visible pointer
+  // follows where a uinput pointer device could be made.
+  void InjectAbsoluteMove(const AbsoluteMove& move);
+
+  // The source's pointer, in pixels of the primary screen.
+  win::POINT Position() const { return translator_.Position(); }
+
+ private:
+  struct Device;
+  struct Registration {
+    HookKind kind = HookKind::Mouse;
+    hook::HookProc procedure = nullptr;
+  };
+  static constexpr std::size_t kMaxRegistrations = 8;
+
+  InputSource(udev* context, udev_monitor* monitor);
+  static std::unique_ptr<InputSource> Open();
+
+  void Deliver(HookKind kind, unsigned message, const void* record) override;
+
+  void ScanDevices();
+  // Opens and keeps a device when it is a mouse or a keyboard. When it cannot be opened,
+  // `error` holds the system's reason; it is 0 for a device that is simply not wanted.
+  bool AddDevice(udev_device* device, int& error);
+  void RemoveDevice(const char* node);
+  // Reads a bounded batch of the device's events; false when the device is gone.
+  bool ReadDevice(Device& device);
+  void ReleaseHeld(Device& device);
+  void DropDevice(Device& device);
+  void ReadMonitor();
+  void ContinueReading();
+  void WatchScreen(QScreen* screen);
+  void RefreshScreen();
+
+  udev* udev_;
+  udev_monitor* monitor_;
+  std::unique_ptr<QObject> context_;  // owns the connections to Qt's signals
+  std::unique_ptr<QSocketNotifier> monitorNotifier_;
+  std::unique_ptr<QTimer> continueTimer_;
+  std::vector<std::unique_ptr<Device>> devices_;
+  std::array<Registration, kMaxRegistrations> registrations_{};
+  EventTranslator translator_;
+  std::unique_ptr<UinputPointer> pointer_;
+  std::string problem_;
+};
+
+}  // namespace stickvane::platform::evdev

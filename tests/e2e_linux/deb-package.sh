@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# deb-package.sh <build-folder> <work-folder>: makes the Debian package with cpack, checks what
+# it holds and what it depends on, and unpacks it with dpkg -x into <work-folder>/root, where
+# the installed-program test then runs it from root/usr.
+set -euo pipefail
+build="$1"
+work="$2"
+fail() {
+  echo "FAIL (deb): $*" >&2
+  exit 1
+}
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    if [ "${CI:-}" = true ]; then fail "$tool missing (scripts/setup-linux.sh installs it)"; fi
+    echo "skipped: $tool missing (scripts/setup-linux.sh installs it)"
+    exit 77
+  }
+done
+
+rm -rf "$work"
+mkdir -p "$work/out"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb="$work/out/stickvane_${version}_amd64.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb") in $(ls "$work/out")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for path in ./usr/bin/stickvane ./usr/lib/stickvane/libHook.so \
+  ./usr/share/applications/stickvane.desktop \
+  ./usr/share/icons/hicolor/256x256/apps/stickvane.png \
+  ./usr/lib/udev/rules.d/60-stickvane-uinput.rules ./usr/share/doc/stickvane/copyright; do
+  grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+if grep -E '^\./usr/(bin|lib)/.*(test|bench)' <<<"$contents"; then fail "test programs packaged"; fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libc6 libqt6widgets6 libevdev2 libudev1 libx11-6 libxi6; do
+  grep -q "\b$library\b" <<<"$depends" || fail "no dependency on $library"
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "not amd64"
+
+dpkg -x "$deb" "$work/root"
+grep -qx 'Icon=stickvane' "$work/root/usr/share/applications/stickvane.desktop" ||
+  fail "the desktop entry names no icon"
+echo "ok: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"

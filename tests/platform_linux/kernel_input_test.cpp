@@ -1,0 +1,465 @@
+// What the kernel input source makes of the kernel's events, fed by the tests: key and button
+// codes, wheel notches, its own pointer inside the screen, which devices it reads, and which
+// source a session gets.
+#include <gtest/gtest.h>
+#include <libevdev/libevdev.h>
+#include <linux/input.h>
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "hook/input_status.h"
+#include "hook/win_types.h"
+#include "platform/command_line.h"
+#include "platform/linux/input_source_choice.h"
+#include "platform/linux/kernel_device_roles.h"
+#include "platform/linux/kernel_event_translator.h"
+#include "platform/linux/kernel_key_codes.h"
+
+namespace stickvane::platform::evdev {
+namespace {
+
+TEST(KernelKeyTest, KeysGetTheCodesWindowsGivesTheirPlaces) {
+  struct Case {
+    unsigned code;
+    int vk;
+  };
+  const Case cases[] = {
+      {KEY_A, 'A'},
+      {KEY_Q, 'Q'},
+      {KEY_Z, 'Z'},
+      {KEY_M, 'M'},
+      {KEY_1, '1'},
+      {KEY_0, '0'},
+      {KEY_F1, 0x70},
+      {KEY_F10, 0x79},
+      {KEY_F11, 0x7A},
+      {KEY_F12, 0x7B},
+      {KEY_F13, 0x7C},
+      {KEY_F24, 0x87},
+      {KEY_KP0, 0x60},
+      {KEY_KP5, 0x65},
+      {KEY_KP9, 0x69},
+      {KEY_KPASTERISK, 0x6A},
+      {KEY_KPMINUS, 0x6D},
+      {KEY_KPDOT, 0x6E},
+      {KEY_KPSLASH, 0x6F},
+      {KEY_KPENTER, 0x0D},
+      {KEY_ENTER, 0x0D},
+      {KEY_ESC, 0x1B},
+      {KEY_SPACE, 0x20},
+      {KEY_BACKSPACE, 0x08},
+      {KEY_TAB, 0x09},
+      {KEY_CAPSLOCK, 0x14},
+      {KEY_PAGEUP, 0x21},
+      {KEY_HOME, 0x24},
+      {KEY_LEFT, 0x25},
+      {KEY_DOWN, 0x28},
+      {KEY_INSERT, 0x2D},
+      {KEY_DELETE, 0x2E},
+      {KEY_SYSRQ, 0x2C},
+      {KEY_PAUSE, 0x13},
+      {KEY_NUMLOCK, 0x90},
+      {KEY_SCROLLLOCK, 0x91},
+      {KEY_LEFTMETA, 0x5B},
+      {KEY_RIGHTMETA, 0x5C},
+      {KEY_COMPOSE, 0x5D},
+      {KEY_LEFTSHIFT, vk::kLeftShift},
+      {KEY_RIGHTSHIFT, vk::kRightShift},
+      {KEY_LEFTCTRL, vk::kLeftControl},
+      {KEY_RIGHTCTRL, vk::kRightControl},
+      {KEY_LEFTALT, vk::kLeftAlt},
+      {KEY_RIGHTALT, vk::kRightAlt},
+      {KEY_SEMICOLON, 0xBA},
+      {KEY_EQUAL, 0xBB},
+      {KEY_COMMA, 0xBC},
+      {KEY_MINUS, 0xBD},
+      {KEY_DOT, 0xBE},
+      {KEY_SLASH, 0xBF},
+      {KEY_GRAVE, 0xC0},
+      {KEY_LEFTBRACE, 0xDB},
+      {KEY_BACKSLASH, 0xDC},
+      {KEY_RIGHTBRACE, 0xDD},
+      {KEY_APOSTROPHE, 0xDE},
+      {KEY_102ND, 0xE2},
+      // No Windows code: nothing is recorded.
+      {KEY_RESERVED, 0},
+      {KEY_MUTE, 0},
+      {KEY_POWER, 0},
+      {BTN_LEFT, 0},
+      {KEY_MAX, 0},
+      {0xFFFF, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(VirtualKeyOfKernelKey(c.code), c.vk) << "key code " << c.code;
+  }
+}
+
+// The records the translator hands on, copied out.
+struct Delivered {
+  HookKind kind;
+  unsigned message;
+  win::MSLLHOOKSTRUCT mouse{};
+  win::KBDLLHOOKSTRUCT key{};
+};
+
+class Recorder final : public RecordSink {
+ public:
+  void Deliver(HookKind kind, unsigned message, const void* record) override {
+    Delivered entry{kind, message};
+    if (kind == HookKind::Mouse) {
+      entry.mouse = *static_cast<const win::MSLLHOOKSTRUCT*>(record);
+    } else {
+      entry.key = *static_cast<const win::KBDLLHOOKSTRUCT*>(record);
+    }
+    records.push_back(entry);
+  }
+  std::vector<Delivered> records;
+};
+
+class TranslatorTest : public ::testing::Test {
+ protected:
+  TranslatorTest() { translator.SetScreenSize(1920, 1080); }
+
+  void Send(unsigned type, unsigned code, int value, DeviceState* device = nullptr) {
+    input_event event{};
+    event.type = static_cast<std::uint16_t>(type);
+    event.code = static_cast<std::uint16_t>(code);
+    event.value = value;
+    translator.Feed(device != nullptr ? *device : mouse, event);
+  }
+  void Frame() { Send(EV_SYN, SYN_REPORT, 0); }
+  void Move(int dx, int dy) {
+    if (dx != 0) Send(EV_REL, REL_X, dx);
+    if (dy != 0) Send(EV_REL, REL_Y, dy);
+    Frame();
+  }
+  static std::int16_t Delta(const Delivered& record) {
+    return static_cast<std::int16_t>(record.mouse.mouseData >> 16);
+  }
+
+  Recorder recorder;
+  EventTranslator translator{recorder};
+  DeviceState mouse;
+};
+
+TEST_F(TranslatorTest, PointerStartsInTheMiddleAndSumsOneFrameIntoOneMove) {
+  EXPECT_EQ(translator.Position().x, 960);
+  EXPECT_EQ(translator.Position().y, 540);
+  Send(EV_REL, REL_X, 30);
+  Send(EV_REL, REL_Y, -10);
+  Send(EV_REL, REL_X, 70);
+  EXPECT_TRUE(recorder.records.empty());  // the frame is not complete yet
+  Frame();
+  ASSERT_EQ(recorder.records.size(), 1u);
+  const Delivered& move = recorder.records[0];
+  EXPECT_EQ(move.kind, HookKind::Mouse);
+  EXPECT_EQ(move.message, win::WM_MOUSEMOVE);
+  EXPECT_EQ(move.mouse.pt.x, 1060);
+  EXPECT_EQ(move.mouse.pt.y, 530);
+  EXPECT_EQ(move.mouse.flags, 0u);
+  Frame();  // a frame without motion reports nothing
+  EXPECT_EQ(recorder.records.size(), 1u);
+}
+
+TEST_F(TranslatorTest, PointerIsHeldInsideTheScreen) {
+  struct Case {
+    int dx, dy, x, y;
+  };
+  // Each step from where the previous one left the pointer.
+  const Case cases[] = {
+      {-5000, 0, 0, 540},
+      {-1, -5000, 0, 0},
+      {10, 5, 10, 5},
+      {5000, 5000, 1919, 1079},
+      {INT_MAX, INT_MAX, 1919, 1079},
+      {-1, -1, 1918, 1078},
+      {INT_MIN, 0, 0, 1078},
+  };
+  for (const Case& c : cases) {
+    recorder.records.clear();
+    Move(c.dx, c.dy);
+    ASSERT_EQ(recorder.records.size(), 1u);
+    // Pressed against an edge, a move is still a move, as Windows reports it.
+    EXPECT_EQ(recorder.records[0].mouse.pt.x, c.x) << c.dx << "," << c.dy;
+    EXPECT_EQ(recorder.records[0].mouse.pt.y, c.y) << c.dx << "," << c.dy;
+  }
+  // Motion summed over a frame cannot overflow.
+  for (int i = 0; i < 4; ++i) Send(EV_REL, REL_X, INT_MAX);
+  Frame();
+  EXPECT_EQ(translator.Position().x, 1919);
+}
+
+TEST_F(TranslatorTest, SmallerScreenPullsThePointerInAndReCentringMovesItAtOnce) {
+  Move(900, 500);
+  translator.SetScreenSize(1280, 720);
+  EXPECT_EQ(translator.Position().x, 1279);
+  EXPECT_EQ(translator.Position().y, 719);
+  recorder.records.clear();
+  translator.MoveTo(640, 5000, 0x01);
+  ASSERT_EQ(recorder.records.size(), 1u);
+  EXPECT_EQ(recorder.records[0].message, win::WM_MOUSEMOVE);
+  EXPECT_EQ(recorder.records[0].mouse.pt.x, 640);
+  EXPECT_EQ(recorder.records[0].mouse.pt.y, 719);
+  EXPECT_EQ(recorder.records[0].mouse.flags, 0x01u);  // injected
+}
+
+TEST(TranslatorScreenTest, UnknownScreenKeepsThePointerAtTheOriginUntilOneIsKnown) {
+  Recorder recorder;
+  EventTranslator translator(recorder);
+  DeviceState device;
+  input_event event{};
+  event.type = EV_REL;
+  event.code = REL_X;
+  event.value = 50;
+  translator.Feed(device, event);
+  event = {};
+  event.type = EV_SYN;
+  translator.Feed(device, event);
+  EXPECT_EQ(translator.Position().x, 0);
+  translator.SetScreenSize(800, 600);
+  EXPECT_EQ(translator.Position().x, 400);
+  EXPECT_EQ(translator.Position().y, 300);
+}
+
+TEST_F(TranslatorTest, ButtonsBecomeTheirMouseMessagesAtThePointer) {
+  struct Case {
+    unsigned code;
+    unsigned down, up;
+    std::uint32_t data;
+  };
+  const Case cases[] = {
+      {BTN_LEFT, win::WM_LBUTTONDOWN, win::WM_LBUTTONUP, 0},
+      {BTN_RIGHT, win::WM_RBUTTONDOWN, win::WM_RBUTTONUP, 0},
+      {BTN_MIDDLE, win::WM_MBUTTONDOWN, win::WM_MBUTTONUP, 0},
+      {BTN_SIDE, win::WM_XBUTTONDOWN, win::WM_XBUTTONUP, 1u << 16},
+      {BTN_EXTRA, win::WM_XBUTTONDOWN, win::WM_XBUTTONUP, 2u << 16},
+  };
+  for (const Case& c : cases) {
+    recorder.records.clear();
+    Send(EV_KEY, c.code, 1);
+    Send(EV_KEY, c.code, 2);  // buttons do not repeat; ignored if a device says so
+    Send(EV_KEY, c.code, 0);
+    ASSERT_EQ(recorder.records.size(), 2u) << c.code;
+    EXPECT_EQ(recorder.records[0].message, c.down);
+    EXPECT_EQ(recorder.records[1].message, c.up);
+    EXPECT_EQ(recorder.records[0].mouse.mouseData, c.data);
+    EXPECT_EQ(recorder.records[0].mouse.pt.x, 960);
+  }
+  recorder.records.clear();
+  Send(EV_KEY, BTN_TASK, 1);
+  Send(EV_KEY, BTN_TRIGGER, 1);
+  EXPECT_TRUE(recorder.records.empty());
+}
+
+TEST_F(TranslatorTest, MotionBeforeAButtonInTheSameFrameIsReportedFirst) {
+  Send(EV_REL, REL_X, 40);
+  Send(EV_KEY, BTN_LEFT, 1);
+  Frame();
+  ASSERT_EQ(recorder.records.size(), 2u);
+  EXPECT_EQ(recorder.records[0].message, win::WM_MOUSEMOVE);
+  EXPECT_EQ(recorder.records[1].message, win::WM_LBUTTONDOWN);
+  EXPECT_EQ(recorder.records[1].mouse.pt.x, 1000);
+}
+
+TEST_F(TranslatorTest, DroppedFrameLosesItsPartialMotionOnly) {
+  Send(EV_REL, REL_X, 500);
+  EventTranslator::DropFrame(mouse);
+  Frame();
+  EXPECT_TRUE(recorder.records.empty());
+  Move(5, 0);
+  EXPECT_EQ(translator.Position().x, 965);
+}
+
+TEST_F(TranslatorTest, WheelNotchesAre120EachAndHighResolutionTurnsAreSummedToNotches) {
+  Send(EV_REL, REL_WHEEL, 1);
+  Send(EV_REL, REL_WHEEL, -1);
+  Send(EV_REL, REL_WHEEL, 3);
+  Send(EV_REL, REL_HWHEEL, 1);
+  ASSERT_EQ(recorder.records.size(), 4u);
+  EXPECT_EQ(recorder.records[0].message, win::WM_MOUSEWHEEL);
+  EXPECT_EQ(recorder.records[0].mouse.mouseData, 0x00780000u);
+  EXPECT_EQ(recorder.records[1].mouse.mouseData, 0xFF880000u);  // -120
+  EXPECT_EQ(Delta(recorder.records[2]), 360);
+  EXPECT_EQ(recorder.records[3].message, win::WM_MOUSEHWHEEL);
+  EXPECT_EQ(Delta(recorder.records[3]), 120);
+
+  // A smooth wheel says each notch twice: in parts of 1/120, and as a whole notch.
+  DeviceState smooth;
+  smooth.hiResWheel = true;
+  smooth.hiResHWheel = true;
+  recorder.records.clear();
+  Send(EV_REL, REL_WHEEL_HI_RES, 60, &smooth);
+  EXPECT_TRUE(recorder.records.empty());
+  Send(EV_REL, REL_WHEEL_HI_RES, 90, &smooth);  // 150: one notch, 30 carried
+  Send(EV_REL, REL_WHEEL, 1, &smooth);          // the same notch again: not counted
+  Send(EV_REL, REL_WHEEL_HI_RES, 90, &smooth);  // 120: another
+  Send(EV_REL, REL_WHEEL_HI_RES, -30, &smooth);
+  Send(EV_REL, REL_WHEEL_HI_RES, -100, &smooth);  // back past a notch
+  Send(EV_REL, REL_HWHEEL_HI_RES, -120, &smooth);
+  Send(EV_REL, REL_HWHEEL, -1, &smooth);
+  ASSERT_EQ(recorder.records.size(), 4u);
+  EXPECT_EQ(Delta(recorder.records[0]), 120);
+  EXPECT_EQ(Delta(recorder.records[1]), 120);
+  EXPECT_EQ(Delta(recorder.records[2]), -120);
+  EXPECT_EQ(recorder.records[3].message, win::WM_MOUSEHWHEEL);
+  EXPECT_EQ(Delta(recorder.records[3]), -120);
+
+  // More notches than one record can carry are capped at a whole number of notches.
+  recorder.records.clear();
+  Send(EV_REL, REL_WHEEL, 100000);
+  ASSERT_EQ(recorder.records.size(), 1u);
+  EXPECT_EQ(Delta(recorder.records[0]), 273 * 120);
+}
+
+TEST_F(TranslatorTest, KeysBecomeKeyboardRecordsWithTheMessagesWindowsSends) {
+  DeviceState keyboard;
+  Send(EV_KEY, KEY_A, 1, &keyboard);
+  Send(EV_KEY, KEY_A, 2, &keyboard);  // the keyboard's repeat: down again, as on Windows
+  Send(EV_KEY, KEY_A, 0, &keyboard);
+  Send(EV_KEY, KEY_LEFTALT, 1, &keyboard);
+  Send(EV_KEY, KEY_F4, 1, &keyboard);
+  Send(EV_KEY, KEY_F4, 0, &keyboard);
+  Send(EV_KEY, KEY_LEFTALT, 0, &keyboard);
+  Send(EV_KEY, KEY_MUTE, 1, &keyboard);  // no code: nothing
+  struct Want {
+    unsigned message;
+    std::uint32_t vk, scan, flags;
+  };
+  const Want want[] = {
+      {win::WM_KEYDOWN, 'A', KEY_A, 0},
+      {win::WM_KEYDOWN, 'A', KEY_A, 0},
+      {win::WM_KEYUP, 'A', KEY_A, 0x80},
+      {win::WM_SYSKEYDOWN, vk::kLeftAlt, KEY_LEFTALT, 0x20},
+      {win::WM_SYSKEYDOWN, 0x73, KEY_F4, 0x20},
+      {win::WM_SYSKEYUP, 0x73, KEY_F4, 0xA0},
+      {win::WM_SYSKEYUP, vk::kLeftAlt, KEY_LEFTALT, 0xA0},
+  };
+  ASSERT_EQ(recorder.records.size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    const Delivered& got = recorder.records[i];
+    EXPECT_EQ(got.kind, HookKind::Keyboard) << i;
+    EXPECT_EQ(got.message, want[i].message) << i;
+    EXPECT_EQ(got.key.vkCode, want[i].vk) << i;
+    EXPECT_EQ(got.key.scanCode, want[i].scan) << i;
+    EXPECT_EQ(got.key.flags, want[i].flags) << i;
+  }
+}
+
+struct EvdevDeleter {
+  void operator()(libevdev* device) const { libevdev_free(device); }
+};
+
+// A device description as the kernel would give it, without a device.
+std::unique_ptr<libevdev, EvdevDeleter> Describe(
+    std::initializer_list<std::pair<unsigned, unsigned>> codes, int vendor = 0x046d,
+    int product = 0xc077) {
+  std::unique_ptr<libevdev, EvdevDeleter> device(libevdev_new());
+  libevdev_set_id_vendor(device.get(), vendor);
+  libevdev_set_id_product(device.get(), product);
+  input_absinfo range{};
+  range.maximum = 65535;
+  for (const auto& [type, code] : codes) {
+    libevdev_enable_event_code(device.get(), type, code, type == EV_ABS ? &range : nullptr);
+  }
+  return device;
+}
+
+TEST(DeviceRolesTest, DevicesAreToldByWhatTheyReport) {
+  const auto mouse = Describe({{EV_REL, REL_X}, {EV_REL, REL_Y}, {EV_KEY, BTN_LEFT}});
+  const auto keyboard =
+      Describe({{EV_KEY, KEY_Q}, {EV_KEY, KEY_A}, {EV_KEY, KEY_Z}, {EV_KEY, KEY_M}});
+  const auto combo = Describe({{EV_REL, REL_X},
+                               {EV_REL, REL_Y},
+                               {EV_KEY, BTN_LEFT},
+                               {EV_KEY, KEY_Q},
+                               {EV_KEY, KEY_A},
+                               {EV_KEY, KEY_Z},
+                               {EV_KEY, KEY_M}});
+  const auto tablet = Describe({{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_LEFT}});
+  const auto powerButton = Describe({{EV_KEY, KEY_POWER}});
+  const auto wheelOnly = Describe({{EV_REL, REL_WHEEL}, {EV_KEY, KEY_VOLUMEUP}});
+  const auto ownJoystick =
+      Describe({{EV_REL, REL_X}, {EV_REL, REL_Y}, {EV_KEY, BTN_LEFT}}, 0x5356, 0x4a53);
+  const auto ownPointer =
+      Describe({{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_LEFT}}, 0x5356, 0x5054);
+  const auto sameVendorOtherProduct =
+      Describe({{EV_REL, REL_X}, {EV_REL, REL_Y}, {EV_KEY, BTN_LEFT}}, 0x5356, 0x0001);
+
+  struct Case {
+    const char* name;
+    const libevdev* device;
+    bool mouse, keyboard, wanted;
+  };
+  const Case cases[] = {
+      {"mouse", mouse.get(), true, false, true},
+      {"keyboard", keyboard.get(), false, true, true},
+      {"keyboard with a pointer", combo.get(), true, true, true},
+      {"absolute pointer", tablet.get(), false, false, false},
+      {"power button", powerButton.get(), false, false, false},
+      {"media keys with a wheel", wheelOnly.get(), false, false, false},
+      {"our joystick", ownJoystick.get(), true, false, false},
+      {"our pointer", ownPointer.get(), false, false, false},
+      {"another product of the same vendor id", sameVendorOtherProduct.get(), true, false, true},
+  };
+  for (const Case& c : cases) {
+    const DeviceRoles roles = RolesOf(c.device);
+    EXPECT_EQ(roles.mouse, c.mouse) << c.name;
+    EXPECT_EQ(roles.keyboard, c.keyboard) << c.name;
+    EXPECT_EQ(roles.Wanted(), c.wanted) << c.name;
+  }
+}
+
+TEST(InputSourceChoiceTest, WaylandSessionsReadTheKernelsDevicesAndX11SessionsTheXServer) {
+  using K = InputSourceKind;
+  struct Case {
+    const char* type;
+    const char* wayland;
+    const char* display;
+    K want;
+  };
+  const Case cases[] = {
+      {"wayland", "wayland-0", ":0", K::Kernel},  // Xwayland's DISPLAY does not count
+      {"x11", nullptr, ":0", K::X11},
+      {"x11", "wayland-1", ":0", K::X11},  // a nested compositor inside an X11 session
+      {nullptr, "wayland-0", ":0", K::Kernel},
+      {"", "", ":1", K::X11},
+      {"tty", nullptr, nullptr, K::Kernel},
+      {nullptr, nullptr, nullptr, K::Kernel},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SessionInputSource(c.type, c.wayland, c.display), c.want)
+        << (c.type ? c.type : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+        << (c.display ? c.display : "-");
+  }
+  EXPECT_EQ(InputSourceNamed("x11"), K::X11);
+  EXPECT_EQ(InputSourceNamed("evdev"), K::Kernel);
+  EXPECT_EQ(InputSourceNamed("X11"), std::nullopt);
+  EXPECT_EQ(InputSourceNamed(""), std::nullopt);
+}
+
+TEST(InputSourceChoiceTest, CommandLineChoiceOverridesTheSessionAndUnknownArgumentsAreRefused) {
+  char program[] = "stickvane";
+  char evdev[] = "--input=evdev";
+  char x11[] = "--input=x11";
+  char wrong[] = "--input=wayland";
+  char other[] = "-platform";
+  char* useEvdev[] = {program, evdev, nullptr};
+  EXPECT_TRUE(ApplyCommandLine(2, useEvdev));
+  EXPECT_EQ(ChosenInputSource(), InputSourceKind::Kernel);
+  char* useX11[] = {program, x11, nullptr};
+  EXPECT_TRUE(ApplyCommandLine(2, useX11));
+  EXPECT_EQ(ChosenInputSource(), InputSourceKind::X11);
+  for (char* argument : {wrong, other}) {
+    char* arguments[] = {program, argument, nullptr};
+    EXPECT_FALSE(ApplyCommandLine(2, arguments)) << argument;
+    EXPECT_EQ(ChosenInputSource(), InputSourceKind::X11) << argument;  // left as it was
+  }
+  char* none[] = {program, nullptr};
+  EXPECT_TRUE(ApplyCommandLine(1, none));
+}
+
+}  // namespace
+}  // namespace stickvane::platform::evdev

@@ -1,0 +1,523 @@
+// Runs inside the test machine (the host's files shared read-only): the kernel input source
+// against real kernel devices. A mouse and a keyboard made through uinput are read as the
+// hooks' records, and through the real hook library into its input record; a mouse plugged in
+// later is read too, and its held button let go when it is unplugged; Stickvane's own joystick
+// and pointer are never read. Prints the source's processor time while a mouse moves at
+// 1000 events a second and while nothing happens. Exit status 0 when every check holds.
+#include <fcntl.h>
+#include <libevdev/libevdev-uinput.h>
+#include <libevdev/libevdev.h>
+#include <linux/input.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "emulation/joystick_report.h"
+#include "hook/hook.h"
+#include "hook/input_status.h"
+#include "hook/win_types.h"
+#include "platform/library.h"
+#include "platform/linux/kernel_input_source.h"
+#include "platform/linux/uinput_joystick.h"
+
+namespace {
+
+using namespace stickvane;
+using platform::HookKind;
+using platform::evdev::InputSource;
+
+int gChecks = 0;
+int gFailures = 0;
+
+void Expect(bool ok, std::string_view what,
+            const std::source_location& where = std::source_location::current()) {
+  ++gChecks;
+  if (ok) return;
+  ++gFailures;
+  std::printf("FAILED line %u: %.*s\n", static_cast<unsigned>(where.line()),
+              static_cast<int>(what.size()), what.data());
+}
+
+void ExpectEq(long long got, long long want, std::string_view what,
+              const std::source_location& where = std::source_location::current()) {
+  ++gChecks;
+  if (got == want) return;
+  ++gFailures;
+  std::printf("FAILED line %u: %.*s is %lld, expected %lld\n", static_cast<unsigned>(where.line()),
+              static_cast<int>(what.size()), what.data(), got, want);
+}
+
+struct Seen {
+  HookKind kind;
+  unsigned message;
+  win::MSLLHOOKSTRUCT mouse{};
+  win::KBDLLHOOKSTRUCT key{};
+};
+std::vector<Seen> gSeen;
+
+win::LRESULT RecordMouse(int, win::WPARAM message, win::LPARAM record) {
+  gSeen.push_back({HookKind::Mouse, static_cast<unsigned>(message),
+                   *reinterpret_cast<const win::MSLLHOOKSTRUCT*>(record)});
+  return 0;
+}
+
+win::LRESULT RecordKey(int, win::WPARAM message, win::LPARAM record) {
+  Seen seen{HookKind::Keyboard, static_cast<unsigned>(message)};
+  seen.key = *reinterpret_cast<const win::KBDLLHOOKSTRUCT*>(record);
+  gSeen.push_back(seen);
+  return 0;
+}
+
+// Runs the event loop until `done` holds or a few seconds pass.
+bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+void Pump(int ms) {
+  PumpUntil([] { return false; }, ms);
+}
+
+// A device made through uinput, as a real mouse or keyboard would appear.
+class TestDevice {
+ public:
+  explicit TestDevice(const char* name,
+                      std::initializer_list<std::pair<unsigned, unsigned>> codes) {
+    libevdev* description = libevdev_new();
+    libevdev_set_name(description, name);
+    libevdev_set_id_bustype(description, BUS_USB);
+    libevdev_set_id_vendor(description, 0x1234);
+    libevdev_set_id_product(description, 0x5678);
+    for (const auto& [type, code] : codes)
+      libevdev_enable_event_code(description, type, code, nullptr);
+    const int err =
+        libevdev_uinput_create_from_device(description, LIBEVDEV_UINPUT_OPEN_MANAGED, &uinput_);
+    libevdev_free(description);
+    Expect(err == 0, std::string("uinput makes ") + name);
+  }
+  ~TestDevice() {
+    if (uinput_ != nullptr) libevdev_uinput_destroy(uinput_);
+  }
+  TestDevice(const TestDevice&) = delete;
+  TestDevice& operator=(const TestDevice&) = delete;
+
+  void Write(unsigned type, unsigned code, int value) {
+    if (uinput_ != nullptr) libevdev_uinput_write_event(uinput_, type, code, value);
+  }
+  void Frame() { Write(EV_SYN, SYN_REPORT, 0); }
+  void Unplug() {
+    libevdev_uinput_destroy(uinput_);
+    uinput_ = nullptr;
+  }
+
+ private:
+  libevdev_uinput* uinput_ = nullptr;
+};
+
+std::unique_ptr<TestDevice> MakeMouse(const char* name) {
+  return std::make_unique<TestDevice>(
+      name, std::initializer_list<std::pair<unsigned, unsigned>>{{EV_REL, REL_X},
+                                                                 {EV_REL, REL_Y},
+                                                                 {EV_REL, REL_WHEEL},
+                                                                 {EV_REL, REL_WHEEL_HI_RES},
+                                                                 {EV_KEY, BTN_LEFT},
+                                                                 {EV_KEY, BTN_RIGHT},
+                                                                 {EV_KEY, BTN_MIDDLE},
+                                                                 {EV_KEY, BTN_SIDE},
+                                                                 {EV_KEY, BTN_EXTRA}});
+}
+
+std::unique_ptr<TestDevice> MakeKeyboard() {
+  std::initializer_list<std::pair<unsigned, unsigned>> codes = {
+      {EV_KEY, KEY_Q}, {EV_KEY, KEY_W},       {EV_KEY, KEY_A},         {EV_KEY, KEY_Z},
+      {EV_KEY, KEY_M}, {EV_KEY, KEY_LEFTALT}, {EV_KEY, KEY_RIGHTCTRL}, {EV_KEY, KEY_F1}};
+  return std::make_unique<TestDevice>("Stickvane Test Keyboard", codes);
+}
+
+// The event node's folder in sysfs of the device with this name, empty when there is none.
+std::string SysfsNodeNamed(std::string_view name) {
+  for (int i = 0; i < 64; ++i) {
+    const std::string folder = "/sys/class/input/event" + std::to_string(i);
+    std::FILE* file = std::fopen((folder + "/device/name").c_str(), "r");
+    if (file == nullptr) continue;
+    char text[256] = {};
+    const bool read = std::fgets(text, sizeof text, file) != nullptr;
+    std::fclose(file);
+    std::string_view line = text;
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (read && line == name) return folder;
+  }
+  return {};
+}
+
+// What udev's own input classification (input_id) says of the device with this name.
+std::string UdevInputProperties(std::string_view name) {
+  const std::string node = SysfsNodeNamed(name);
+  Expect(!node.empty(), std::string(name) + ": event node in sysfs");
+  if (node.empty()) return {};
+  const std::string command = "udevadm test-builtin input_id " + node + " 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  Expect(pipe != nullptr, "udevadm runs");
+  if (pipe == nullptr) return {};
+  std::string output;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) output += line;
+  const int status = pclose(pipe);
+  Expect(status == 0, "udevadm test-builtin input_id succeeds (is udev installed?)");
+  std::printf("udev check: %.*s: %s", static_cast<int>(name.size()), name.data(), output.c_str());
+  return output;
+}
+
+bool HasProperty(const std::string& properties, std::string_view property) {
+  return properties.find(std::string(property) + "\n") != std::string::npos;
+}
+
+// The joystick: a joystick, and neither a mouse nor a keyboard, which games and SDL would
+// otherwise take it for or pass over.
+void CheckUdevSaysJoystick() {
+  const std::string joystick = UdevInputProperties("Stickvane Virtual Joystick");
+  Expect(HasProperty(joystick, "ID_INPUT=1"), "udev: ID_INPUT=1");
+  Expect(HasProperty(joystick, "ID_INPUT_JOYSTICK=1"), "udev: ID_INPUT_JOYSTICK=1");
+  Expect(joystick.find("ID_INPUT_MOUSE") == std::string::npos, "udev: not a mouse");
+  Expect(joystick.find("ID_INPUT_KEYBOARD") == std::string::npos, "udev: not a keyboard");
+  Expect(joystick.find("ID_INPUT_KEY=") == std::string::npos, "udev: no keys");
+}
+
+// The pointer that moves the visible pointer when re-centring: a mouse to compositors, never a
+// joystick to games.
+void CheckUdevSaysPointer() {
+  const std::string pointer = UdevInputProperties("Stickvane Pointer");
+  Expect(HasProperty(pointer, "ID_INPUT_MOUSE=1"), "udev: the pointer is a mouse");
+  Expect(pointer.find("ID_INPUT_JOYSTICK") == std::string::npos, "udev: not a joystick");
+}
+
+// Where the pointer device was last put, in its 0..65535 range.
+std::pair<int, int> PointerDevicePlace() {
+  const std::string folder = SysfsNodeNamed("Stickvane Pointer");
+  if (folder.empty()) return {-1, -1};
+  const std::string node = "/dev/input/" + folder.substr(folder.rfind('/') + 1);
+  const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {-1, -1};
+  input_absinfo x{};
+  input_absinfo y{};
+  ::ioctl(fd, EVIOCGABS(ABS_X), &x);
+  ::ioctl(fd, EVIOCGABS(ABS_Y), &y);
+  ::close(fd);
+  return {x.value, y.value};
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+std::size_t Count(unsigned message) {
+  std::size_t n = 0;
+  for (const Seen& s : gSeen) n += s.message == message ? 1 : 0;
+  return n;
+}
+
+int Run() {
+  // The joystick and the test devices exist before the source starts; the joystick is ours and
+  // must not be read even though it sends all the time.
+  platform::UinputJoystick joystick;
+  Expect(joystick.Open(), "our joystick opens: " + joystick.LastError());
+  auto mouse = MakeMouse("Stickvane Test Mouse");
+  auto keyboard = MakeKeyboard();
+  Pump(300);
+  CheckUdevSaysJoystick();
+
+  auto library = platform::Library::LoadFromProgramFolder("libHook.so");
+  Expect(library != nullptr, "libHook.so loads");
+  if (!library) return 1;
+  const auto hookMouse = reinterpret_cast<hook::HookProc>(library->Find("HookMouse"));
+  const auto hookKeyboard = reinterpret_cast<hook::HookProc>(library->Find("HookKeyboard"));
+  const auto getStatus =
+      reinterpret_cast<hook::GetInputStatusProc>(library->Find("GetInputStatus"));
+  Expect(hookMouse && hookKeyboard && getStatus, "the hook library's exports");
+  if (!hookMouse || !hookKeyboard || !getStatus) return 1;
+  InputStatus& status = *getStatus();
+
+  void* registrations[] = {InputSource::Register(HookKind::Mouse, RecordMouse),
+                           InputSource::Register(HookKind::Keyboard, RecordKey),
+                           InputSource::Register(HookKind::Mouse, hookMouse),
+                           InputSource::Register(HookKind::Keyboard, hookKeyboard)};
+  InputSource* source = InputSource::Current();
+  Expect(source != nullptr && registrations[3] != nullptr, "the source opens");
+  if (source == nullptr) return 1;
+  Expect(source->Problem().empty(), "a mouse is read: " + source->Problem());
+  // The toolkit's screen (the offscreen platform's); the pointer starts in its middle.
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  const int width = screen.width();
+  const int height = screen.height();
+  std::printf("kernel input check: screen %d x %d\n", width, height);
+  ExpectEq(source->Position().x, width / 2, "pointer x at start");
+  ExpectEq(source->Position().y, height / 2, "pointer y at start");
+
+  // Motion: one frame, one move.
+  mouse->Write(EV_REL, REL_X, 100);
+  mouse->Write(EV_REL, REL_Y, -50);
+  mouse->Frame();
+  Expect(PumpUntil([] { return !gSeen.empty(); }), "a move arrives");
+  if (!gSeen.empty()) {
+    ExpectEq(gSeen[0].message, win::WM_MOUSEMOVE, "move message");
+    ExpectEq(gSeen[0].mouse.pt.x, width / 2 + 100, "move x");
+    ExpectEq(gSeen[0].mouse.pt.y, height / 2 - 50, "move y");
+  }
+  ExpectEq(status.MouseX, width / 2 + 100, "hook MouseX");
+  ExpectEq(status.ScreenWidth, width, "hook ScreenWidth from the toolkit's screen");
+  ExpectEq(status.ScreenHeight, height, "hook ScreenHeight");
+
+  // Far past the edges: held inside the screen.
+  gSeen.clear();
+  mouse->Write(EV_REL, REL_X, 5000);
+  mouse->Write(EV_REL, REL_Y, -5000);
+  mouse->Frame();
+  Expect(PumpUntil([] { return !gSeen.empty(); }), "an edge move arrives");
+  ExpectEq(status.MouseX, width - 1, "pointer held at the right edge");
+  ExpectEq(status.MouseY, 0, "pointer held at the top edge");
+
+  // Buttons, in order.
+  gSeen.clear();
+  const unsigned buttons[] = {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA};
+  for (unsigned b : buttons) {
+    mouse->Write(EV_KEY, b, 1);
+    mouse->Frame();
+    mouse->Write(EV_KEY, b, 0);
+    mouse->Frame();
+  }
+  Expect(PumpUntil([] { return gSeen.size() >= 10; }), "ten button records arrive");
+  const unsigned wantButtons[] = {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP,   win::WM_RBUTTONDOWN,
+                                  win::WM_RBUTTONUP,   win::WM_MBUTTONDOWN, win::WM_MBUTTONUP,
+                                  win::WM_XBUTTONDOWN, win::WM_XBUTTONUP,   win::WM_XBUTTONDOWN,
+                                  win::WM_XBUTTONUP};
+  for (std::size_t i = 0; i < std::size(wantButtons) && i < gSeen.size(); ++i) {
+    ExpectEq(gSeen[i].message, wantButtons[i], "button record " + std::to_string(i));
+  }
+  if (gSeen.size() >= 10) {
+    ExpectEq(gSeen[6].mouse.mouseData, 1u << 16, "side button is XBUTTON1");
+    ExpectEq(gSeen[8].mouse.mouseData, 2u << 16, "extra button is XBUTTON2");
+  }
+  ExpectEq(status.LastKey, 4, "hook LastKey after the middle button");
+
+  // Wheel: the mouse reports high resolution, so its plain notches are copies.
+  gSeen.clear();
+  const int wheelBefore = status.WheelTotal;
+  mouse->Write(EV_REL, REL_WHEEL_HI_RES, 60);
+  mouse->Frame();
+  mouse->Write(EV_REL, REL_WHEEL_HI_RES, 60);
+  mouse->Write(EV_REL, REL_WHEEL, 1);
+  mouse->Frame();
+  mouse->Write(EV_REL, REL_WHEEL_HI_RES, -120);
+  mouse->Write(EV_REL, REL_WHEEL, -1);
+  mouse->Frame();
+  Expect(PumpUntil([] { return Count(win::WM_MOUSEWHEEL) >= 2; }), "two wheel records arrive");
+  Pump(100);
+  ExpectEq(static_cast<long long>(Count(win::WM_MOUSEWHEEL)), 2, "wheel records");
+  ExpectEq(status.WheelTotal - wheelBefore, 0, "hook WheelTotal forward then back");
+
+  // Keys, with the keyboard's own Alt and its repeat.
+  gSeen.clear();
+  keyboard->Write(EV_KEY, KEY_Q, 1);
+  keyboard->Frame();
+  Expect(PumpUntil([] { return !gSeen.empty(); }), "a key arrives");
+  if (!gSeen.empty()) {
+    ExpectEq(gSeen[0].message, win::WM_KEYDOWN, "key message");
+    ExpectEq(gSeen[0].key.vkCode, 'Q', "key code");
+    ExpectEq(gSeen[0].key.scanCode, KEY_Q, "scan code");
+  }
+  ExpectEq(status.Keys['Q'], 1, "hook Keys[Q]");
+  keyboard->Write(EV_KEY, KEY_Q, 0);
+  keyboard->Write(EV_KEY, KEY_LEFTALT, 1);
+  keyboard->Frame();
+  Expect(PumpUntil([] { return gSeen.size() >= 3; }), "key up and Alt arrive");
+  if (gSeen.size() >= 3) ExpectEq(gSeen[2].message, win::WM_SYSKEYDOWN, "Alt is a system key");
+  ExpectEq(status.Keys['Q'], 0, "hook Keys[Q] after release");
+  ExpectEq(status.Keys[vk::kLeftAlt], 1, "hook Keys[LAlt]");
+  ExpectEq(status.Keys[vk::kAlt], 1, "hook Keys[Alt]");
+  keyboard->Write(EV_KEY, KEY_LEFTALT, 0);
+  keyboard->Frame();
+
+  // Re-centring moves the source's pointer at once, before the call returns.
+  gSeen.clear();
+  source->InjectAbsoluteMove({32768, 32768});
+  ExpectEq(static_cast<long long>(gSeen.size()), 1, "re-centring reports at once");
+  if (!gSeen.empty()) ExpectEq(gSeen[0].mouse.flags, 1, "re-centring move is injected");
+  // The visible pointer is sent there too, through the uinput pointer device.
+  CheckUdevSaysPointer();
+  const auto [placeX, placeY] = PointerDevicePlace();
+  ExpectEq(placeX, 32768, "pointer device x after re-centring");
+  ExpectEq(placeY, 32768, "pointer device y after re-centring");
+  {
+    // The same place again still reaches readers (the compositor), though the kernel passes on
+    // no value equal to the last one: the visible pointer may have moved away meanwhile.
+    const std::string folder = SysfsNodeNamed("Stickvane Pointer");
+    const std::string node = "/dev/input/" + folder.substr(folder.rfind('/') + 1);
+    const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    source->InjectAbsoluteMove({32768, 32768});
+    bool reached = false;
+    input_event event{};
+    while (fd >= 0 && ::read(fd, &event, sizeof event) == sizeof event) {
+      reached = reached || (event.type == EV_ABS && event.code == ABS_X && event.value == 32768);
+    }
+    if (fd >= 0) ::close(fd);
+    Expect(reached, "a second re-centring to the same place reaches the pointer's readers");
+  }
+  ExpectEq(status.MouseX, width / 2, "hook MouseX after re-centring");
+  ExpectEq(status.MouseY, height / 2, "hook MouseY after re-centring");
+  Pump(200);
+
+  // Catching up reads what is waiting without the event loop.
+  gSeen.clear();
+  mouse->Write(EV_REL, REL_X, -10);
+  mouse->Frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  source->CatchUp();
+  ExpectEq(static_cast<long long>(gSeen.size()), 1, "caught up without the event loop");
+  ExpectEq(status.MouseX, width / 2 - 10, "hook MouseX after catching up");
+
+  // Our own joystick sends; nothing of it is read.
+  gSeen.clear();
+  JoystickReport report{};
+  report.Analog[0] = 1;
+  report.Digital[0] = 1;
+  Expect(joystick.Send(report), "joystick sends");
+  report.Digital[0] = 0;
+  joystick.Send(report);
+  Pump(500);
+  ExpectEq(static_cast<long long>(gSeen.size()), 0, "nothing read from our joystick");
+
+  // A mouse plugged in now is read; unplugged with its button held, the button is let go.
+  auto late = MakeMouse("Stickvane Late Mouse");
+  bool lateSeen = false;
+  for (int attempt = 0; attempt < 50 && !lateSeen; ++attempt) {
+    Pump(100);
+    gSeen.clear();
+    late->Write(EV_REL, REL_X, 1);
+    late->Frame();
+    lateSeen = PumpUntil([] { return !gSeen.empty(); }, 100);
+  }
+  Expect(lateSeen, "a mouse plugged in after start is read");
+  gSeen.clear();
+  late->Write(EV_KEY, BTN_LEFT, 1);
+  late->Frame();
+  Expect(PumpUntil([] { return Count(win::WM_LBUTTONDOWN) == 1; }), "late mouse's button down");
+  ExpectEq(status.Keys[1], 1, "hook Keys[left] held");
+  late->Unplug();
+  Expect(PumpUntil([] { return Count(win::WM_LBUTTONUP) == 1; }),
+         "the held button is let go when its mouse is unplugged");
+  ExpectEq(status.Keys[1], 0, "hook Keys[left] after unplugging");
+  // The first mouse still works.
+  gSeen.clear();
+  mouse->Write(EV_REL, REL_Y, 10);
+  mouse->Frame();
+  Expect(PumpUntil([] { return !gSeen.empty(); }), "the first mouse still reads");
+
+  // Figures: the reading thread's processor time while nothing happens, and while a mouse
+  // moves at 1000 events a second (written from another thread).
+  gSeen.clear();
+  gSeen.reserve(4096);
+  double start = ThreadCpuMs();
+  {
+    // Waiting as the program's event loop does: blocked until something happens.
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  const double idle = ThreadCpuMs() - start;
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    auto next = std::chrono::steady_clock::now();
+    while (!stop) {
+      mouse->Write(EV_REL, REL_X, (next.time_since_epoch().count() / 1000000) % 2 ? 1 : -1);
+      mouse->Frame();
+      next += std::chrono::milliseconds(1);
+      std::this_thread::sleep_until(next);
+    }
+  });
+  start = ThreadCpuMs();
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::size_t moves = 0;
+  while (std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(5)) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    moves += gSeen.size();
+    gSeen.clear();
+  }
+  const double busy = ThreadCpuMs() - start;
+  stop = true;
+  writer.join();
+  std::printf(
+      "kernel input figures: idle %.1f ms CPU in 5 s (%.2f %%); %zu moves in 5 s, "
+      "%.1f ms CPU (%.1f %% of one processor, emulated)\n",
+      idle, idle / 50.0, moves, busy, busy / 50.0);
+
+  for (void* registration : registrations) InputSource::Unregister(registration);
+  Expect(InputSource::Current() == nullptr, "the source closes with its last registration");
+  return 0;
+}
+
+}  // namespace
+
+// Run as a user outside the input group (nobody): the source opens, reads no mouse, and says
+// why with what to do. Prints the problem; exit status 0 when it is the expected one.
+int RunUnprivileged() {
+  const std::string problem = [] {
+    void* registration = InputSource::Register(HookKind::Mouse, RecordMouse);
+    const std::string text = InputSource::Current() ? InputSource::Current()->Problem() : "";
+    InputSource::Unregister(registration);
+    return text;
+  }();
+  std::printf("kernel input check: as nobody: %s\n", problem.c_str());
+  const std::string_view text = problem;
+  return text.starts_with("Cannot read the mouse: /dev/input/event") &&
+                 text.ends_with(": Permission denied. Add your user to the input group.")
+             ? 0
+             : 1;
+}
+
+// The same program again, without root's rights.
+void CheckUnprivilegedProblem(const char* self) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    execl(self, self, "--unprivileged", static_cast<char*>(nullptr));
+    _exit(4);
+  }
+  int status = -1;
+  waitpid(pid, &status, 0);
+  Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+         "without access the source names the node, the reason and the input group");
+}
+
+int main(int argc, char* argv[]) {
+  QGuiApplication application(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "--unprivileged") return RunUnprivileged();
+  const int status = Run();
+  CheckUnprivilegedProblem(argv[0]);
+  std::printf("kernel input check: %d checks, %d failed\n", gChecks, gFailures);
+  return status == 0 && gFailures == 0 ? 0 : 1;
+}

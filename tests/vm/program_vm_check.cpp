@@ -1,0 +1,258 @@
+// Runs inside the test machine (the host's files shared read-only): the whole program, as a
+// user starts it, reading a uinput-made mouse and keyboard through the kernel input source and
+// driving its uinput joystick, read back here through evdev as a game would. Checks the default
+// preset's axes at the screen's edges and after Alt re-centring, and that SIGTERM ends the
+// program with the joystick gone; prints the program's processor time while idle and while the
+// mouse moves at 1000 events a second.
+//
+//   program_vm_check PROGRAM [ARGUMENT...]
+#include <fcntl.h>
+#include <libevdev/libevdev-uinput.h>
+#include <libevdev/libevdev.h>
+#include <linux/input.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int gChecks = 0;
+int gFailures = 0;
+
+void Expect(bool ok, std::string_view what,
+            const std::source_location& where = std::source_location::current()) {
+  ++gChecks;
+  if (ok) return;
+  ++gFailures;
+  std::printf("FAILED line %u: %.*s\n", static_cast<unsigned>(where.line()),
+              static_cast<int>(what.size()), what.data());
+}
+
+class TestDevice {
+ public:
+  TestDevice(const char* name, std::initializer_list<std::pair<unsigned, unsigned>> codes) {
+    libevdev* description = libevdev_new();
+    libevdev_set_name(description, name);
+    libevdev_set_id_bustype(description, BUS_USB);
+    libevdev_set_id_vendor(description, 0x1234);
+    libevdev_set_id_product(description, 0x5679);
+    for (const auto& [type, code] : codes) {
+      libevdev_enable_event_code(description, type, code, nullptr);
+    }
+    const int err =
+        libevdev_uinput_create_from_device(description, LIBEVDEV_UINPUT_OPEN_MANAGED, &uinput_);
+    libevdev_free(description);
+    Expect(err == 0, std::string("uinput makes ") + name);
+  }
+  ~TestDevice() {
+    if (uinput_ != nullptr) libevdev_uinput_destroy(uinput_);
+  }
+  TestDevice(const TestDevice&) = delete;
+  TestDevice& operator=(const TestDevice&) = delete;
+
+  void Write(unsigned type, unsigned code, int value) {
+    if (uinput_ != nullptr) libevdev_uinput_write_event(uinput_, type, code, value);
+  }
+  void Frame() { Write(EV_SYN, SYN_REPORT, 0); }
+  void Move(int dx, int dy) {
+    Write(EV_REL, REL_X, dx);
+    Write(EV_REL, REL_Y, dy);
+    Frame();
+  }
+
+ private:
+  libevdev_uinput* uinput_ = nullptr;
+};
+
+std::string JoystickNode() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", ec)) {
+    const std::string path = entry.path().string();
+    if (entry.path().filename().string().rfind("event", 0) != 0) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    char name[256] = {};
+    ::ioctl(fd, EVIOCGNAME(sizeof name - 1), name);
+    ::close(fd);
+    if (std::string_view(name) == "Stickvane Virtual Joystick") return path;
+  }
+  return {};
+}
+
+struct Axes {
+  int roll, pitch, yaw;
+  bool operator==(const Axes&) const = default;
+};
+
+Axes ReadAxes(int fd) {
+  auto value = [fd](unsigned code) {
+    input_absinfo info{};
+    ::ioctl(fd, EVIOCGABS(code), &info);
+    return info.value;
+  };
+  return {value(ABS_X), value(ABS_Y), value(ABS_RUDDER)};
+}
+
+// Waits for the joystick to show these axes: a tick comes every 50 ms, the emulated machine is
+// slow, so a few seconds are allowed.
+void ExpectAxes(int fd, Axes want, const char* what) {
+  Axes seen{};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    seen = ReadAxes(fd);
+    if (seen == want) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ++gChecks;
+  if (seen == want) return;
+  ++gFailures;
+  std::printf("FAILED: %s: roll %d pitch %d yaw %d, expected %d %d %d\n", what, seen.roll,
+              seen.pitch, seen.yaw, want.roll, want.pitch, want.yaw);
+}
+
+// User and system time of a process, in milliseconds.
+double ProcessCpuMs(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (file == nullptr) return 0;
+  char text[1024] = {};
+  const bool read = std::fgets(text, sizeof text, file) != nullptr;
+  std::fclose(file);
+  if (!read) return 0;
+  // Fields after the command's closing parenthesis; utime and stime are the 14th and 15th.
+  const char* rest = std::strrchr(text, ')');
+  unsigned long utime = 0;
+  unsigned long stime = 0;
+  if (rest == nullptr ||
+      std::sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                  &stime) != 2) {
+    return 0;
+  }
+  return (utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+int Run(char* argv[]) {
+  TestDevice mouse("Stickvane Test Mouse", {{EV_REL, REL_X},
+                                            {EV_REL, REL_Y},
+                                            {EV_REL, REL_WHEEL},
+                                            {EV_KEY, BTN_LEFT},
+                                            {EV_KEY, BTN_RIGHT},
+                                            {EV_KEY, BTN_MIDDLE}});
+  TestDevice keyboard("Stickvane Test Keyboard", {{EV_KEY, KEY_Q},
+                                                  {EV_KEY, KEY_A},
+                                                  {EV_KEY, KEY_Z},
+                                                  {EV_KEY, KEY_M},
+                                                  {EV_KEY, KEY_LEFTALT},
+                                                  {EV_KEY, KEY_LEFTCTRL}});
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execv(argv[0], argv);
+    std::perror("execv");
+    _exit(127);
+  }
+  std::string node;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (node.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      Expect(false, "the program ended at start-up");
+      return 1;
+    }
+    node = JoystickNode();
+  }
+  Expect(!node.empty(), "the program made its joystick");
+  if (node.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+  }
+  const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+  // The program's pointer starts in the middle of the 800 x 800 offscreen screen.
+  ExpectAxes(fd, {16384, 16384, 16384}, "start, pointer in the middle");
+  std::printf("program check: joystick %s, ticking after start\n", node.c_str());
+  mouse.Move(-5000, -5000);
+  ExpectAxes(fd, {1, 1, 1}, "top left corner");
+  mouse.Move(5000, 5000);
+  // 16384.5 + (799 / 800 - 0.5) x 32767 = 32727.05
+  ExpectAxes(fd, {32727, 32727, 32727}, "bottom right corner");
+  keyboard.Write(EV_KEY, KEY_LEFTALT, 1);
+  keyboard.Frame();
+  ExpectAxes(fd, {16384, 16384, 16384}, "Alt held: re-centred");
+  // Pinned while Alt is held: ticks go on putting the pointer back.
+  mouse.Move(300, -300);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ExpectAxes(fd, {16384, 16384, 16384}, "Alt held, mouse moved: still centred");
+  keyboard.Write(EV_KEY, KEY_LEFTALT, 0);
+  keyboard.Frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  mouse.Move(-200, 0);
+  // x 200: 16384.5 + (0.25 - 0.5) x 32767 = 8192.75
+  ExpectAxes(fd, {8192, 16384, 8192}, "a quarter from the left after re-centring");
+  mouse.Write(EV_KEY, BTN_LEFT, 1);
+  mouse.Frame();
+  // Roll turns to -25 %: 16384.5 + (0.25 - 0.5) x -0.25 x 32767 = 18432.4
+  ExpectAxes(fd, {18432, 16384, 8192}, "left button held");
+  mouse.Write(EV_KEY, BTN_LEFT, 0);
+  mouse.Frame();
+
+  // Figures: the whole program, idle and while the mouse moves at 1000 events a second.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  double before = ProcessCpuMs(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(10));
+  const double idle = ProcessCpuMs(pid) - before;
+  before = ProcessCpuMs(pid);
+  auto next = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5000; ++i) {
+    mouse.Move(i % 2 == 0 ? 1 : -1, 0);
+    next += std::chrono::milliseconds(1);
+    std::this_thread::sleep_until(next);
+  }
+  const double busy = ProcessCpuMs(pid) - before;
+  std::printf(
+      "program figures: idle %.0f ms CPU in 10 s (%.2f %%); mouse at 1000 events/s: "
+      "%.0f ms CPU in 5 s (%.1f %% of one emulated processor)\n",
+      idle, idle / 100.0, busy, busy / 50.0);
+
+  kill(pid, SIGTERM);
+  int status = -1;
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0, "SIGTERM ends the program with status 0");
+  if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  input_event event{};
+  Expect(::read(fd, &event, sizeof event) < 0 && errno == ENODEV,
+         "the joystick is gone with the program");
+  ::close(fd);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: program_vm_check PROGRAM [ARGUMENT...]\n");
+    return 2;
+  }
+  const int status = Run(argv + 1);
+  std::printf("program check: %d checks, %d failed\n", gChecks, gFailures);
+  return status == 0 && gFailures == 0 ? 0 : 1;
+}
