@@ -68,6 +68,18 @@ TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {
   EXPECT_EQ(Control<ui::StringGrid>("sgrdMouseTest").Cell(1, 0), "40");
 }
 
+TEST_F(CaptureTest, TheStartingClickStillOnItsWayDoesNotEndIt) {
+  // The click's press and release have not reached the hooks when its handler runs, as with an
+  // input source reading its own connection; a tick inside the wait then catches up.
+  fake::DeliverAtCatchUp([] { fake::PressMouseButton(vk::kLeftButton); });
+  fake::DeliverAtCatchUp([] { fake::ReleaseMouseButton(vk::kLeftButton); });
+  headless::PostMessage([this] { Ticks(1); });
+  headless::PostMessage([] { fake::PressKey('Q'); });
+  Form().DefineButton(3).UserClick();
+  EXPECT_EQ(Form().DefineButton(3).Spacing(), 'Q');
+  EXPECT_EQ(Form().DefineButton(3).Caption(), "(Q)");
+}
+
 TEST_F(CaptureTest, CaptureWindowIsCentredOverTheMainWindowOnce) {
   headless::PostMessage([] { fake::PressKey('A'); });
   ClickDefine(0);

@@ -46,6 +46,15 @@ TEST_F(TickTest, PointerAndWheelDriveTheDefaultAxes) {
   EXPECT_EQ(Control<ui::Shape>("shpYaw").Width(), 8192 * 196 / 32767);
 }
 
+TEST_F(TickTest, InputStillOnItsWayReachesTheRecordBeforeTheTickReadsIt) {
+  fake::MovePointer(0, 0);
+  fake::DeliverAtCatchUp([] { fake::MovePointer(1440, 540); });
+  fake::DeliverAtCatchUp([] { fake::PressMouseButton(vk::kMiddleButton); });
+  Ticks(1);
+  EXPECT_EQ(Value(LastReport().Analog[3]), 24576);  // yaw: NormX 0.75
+  EXPECT_EQ(LastReport().Digital[0], 1);
+}
+
 TEST_F(TickTest, LeftButtonReversesRollAtAQuarter) {
   fake::MovePointer(0, 540);
   fake::PressMouseButton(vk::kLeftButton);

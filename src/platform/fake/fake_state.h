@@ -19,6 +19,7 @@ struct State {
   int screenHeight = 1080;
   hook::HookProc mouseHook = nullptr;
   hook::HookProc keyboardHook = nullptr;
+  std::vector<std::function<void()>> heldEvents;
   std::int32_t pointerX = 0;
   std::int32_t pointerY = 0;
   bool joystickOpenFails = false;

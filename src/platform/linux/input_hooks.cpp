@@ -17,4 +17,8 @@ InstalledHook::~InstalledHook() {
   x11::InputSource::Unregister(handle_);
 }
 
+void CatchUpInput() {
+  if (x11::InputSource* source = x11::InputSource::Current()) source->CatchUp();
+}
+
 }  // namespace stickvane::platform
