@@ -52,6 +52,7 @@ TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
 }
 
 TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {
+  ShowTestPage();
   bool shownDuringCapture = false;
   headless::PostMessage([] { fake::MovePointer(40, 50); });
   headless::PostMessage([] { fake::RollWheel(120); });
