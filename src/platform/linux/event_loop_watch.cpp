@@ -11,16 +11,23 @@ EventLoopWatch::EventLoopWatch(int fd, std::function<void()> onReadable)
   // A zero single-shot timer is queued behind the timers already due, so a long run of work
   // handed on from turn to turn never keeps the program's own timer from its ticks.
   again_->setSingleShot(true);
-  again_->setInterval(0);
   const auto callback = std::make_shared<std::function<void()>>(std::move(onReadable));
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [callback] { (*callback)(); });
-  QObject::connect(again_.get(), &QTimer::timeout, [callback] { (*callback)(); });
+  QObject::connect(again_.get(), &QTimer::timeout, [this, callback] {
+    notifier_->setEnabled(true);
+    (*callback)();
+  });
 }
 
 EventLoopWatch::~EventLoopWatch() = default;
 
 void EventLoopWatch::RunAgainSoon() {
-  if (!again_->isActive()) again_->start();
+  if (!again_->isActive()) again_->start(0);
+}
+
+void EventLoopWatch::RestThenRun(int ms) {
+  notifier_->setEnabled(false);
+  again_->start(ms);
 }
 
 }  // namespace stickvane::platform

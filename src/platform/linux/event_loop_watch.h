@@ -10,7 +10,7 @@ class QTimer;
 namespace stickvane::platform {
 
 // While it lives, calls `onReadable` on the thread that created it whenever `fd` has data to
-// read, and once more after each RunAgainSoon().
+// read, and once more after each RunAgainSoon() or RestThenRun().
 class EventLoopWatch {
  public:
   EventLoopWatch(int fd, std::function<void()> onReadable);
@@ -21,6 +21,10 @@ class EventLoopWatch {
   // For work left over that the descriptor will not announce again: `onReadable` runs once
   // more after the event loop has had its turn (timers, windows), not before.
   void RunAgainSoon();
+  // Stops watching the descriptor for `ms` milliseconds, then runs `onReadable` once and
+  // watches again: data that trickles in is then handled a handful at a time instead of with a
+  // wake-up each.
+  void RestThenRun(int ms);
 
  private:
   std::unique_ptr<QSocketNotifier> notifier_;

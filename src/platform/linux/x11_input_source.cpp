@@ -17,6 +17,10 @@ namespace {
 // Events handled in one turn of the event loop. A flood of input then costs the loop a
 // millisecond or so a turn, and the program's timer keeps its ticks.
 constexpr int kBatchEvents = 512;
+// After a batch that emptied the connection, how long it is left alone. Moving the mouse sends
+// an event every millisecond or so, and a wake-up for each would cost more than the events;
+// a key or button waits at most this long, and the tick catches up on its own anyway.
+constexpr int kRestMs = 10;
 
 // Flags of the Windows records.
 constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
@@ -151,7 +155,10 @@ void InputSource::ProcessBatch() {
   for (int handled = 0; handled < kBatchEvents; ++handled) {
     // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
     // it never gives back, stays as small as one read.
-    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) return;
+    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) {
+      if (handled > 0) watch_->RestThenRun(kRestMs);
+      return;
+    }
     HandleNextEvent();
   }
   // The rest waits for the next turn, after the timers and windows have had theirs; the
