@@ -56,7 +56,7 @@ start_private_xvfb "$work/xvfb.log"
 export QT_QPA_PLATFORM=xcb
 
 # CPU time of a process in nanoseconds: the run times of its threads.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%d", sum}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%.0f", sum}'; }
 # Per cent of one core between two readings over a number of seconds.
 percent() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN {printf "%.3f", (b - a) / (s * 1e7)}'; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' /proc/"$1"/status; }

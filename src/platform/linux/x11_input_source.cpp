@@ -21,6 +21,9 @@ constexpr int kBatchEvents = 512;
 // an event every millisecond or so, and a wake-up for each would cost more than the events;
 // a key or button waits at most this long, and the tick catches up on its own anyway.
 constexpr int kRestMs = 10;
+// The most a catch-up hands on before its round trip: far more than a tick's worth of the
+// fastest mouse, far less than a flood.
+constexpr int kCatchUpEvents = 4 * kBatchEvents;
 
 // Flags of the Windows records.
 constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
@@ -194,6 +197,19 @@ void InputSource::HandleNextEvent() {
 }
 
 void InputSource::CatchUp() {
+  // What has arrived first, read a piece at a time: a round trip would read it all into Xlib's
+  // queue at once, and the queue never gives its memory back.
+  Display* d = display_.get();
+  for (int handled = 0;; ++handled) {
+    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) break;
+    if (handled == kCatchUpEvents) {
+      // A flood outruns the program: the tick goes on with what is known, and the batches
+      // between ticks take on the rest.
+      watch_->RunAgainSoon();
+      return;
+    }
+    HandleNextEvent();
+  }
   // The server answers after every event it sent before the request, and Xlib queues those
   // while it waits for the answer, so handling the queue hands all of them on.
   const std::optional<win::POINT> position = QueryPointer();

@@ -37,7 +37,8 @@ class InputSource {
   InputSource& operator=(const InputSource&) = delete;
 
   // Hands every event the server sent before the call to the procedures, then reports the
-  // pointer's position as a move if it changed or moved. One round trip.
+  // pointer's position as a move if it changed or moved. One round trip. Under a flood that
+  // outruns the program it hands on a bounded part and leaves the rest to the event loop.
   void CatchUp();
 
   // Moves the pointer to a place on the primary screen given in the 0..65535 range of each
