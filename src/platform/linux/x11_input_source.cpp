@@ -17,10 +17,13 @@ namespace {
 // Events handled in one turn of the event loop. A flood of input then costs the loop a
 // millisecond or so a turn, and the program's timer keeps its ticks.
 constexpr int kBatchEvents = 512;
-// After a batch that emptied the connection, how long it is left alone. Moving the mouse sends
-// an event every millisecond or so, and a wake-up for each would cost more than the events;
-// a key or button waits at most this long, and the tick catches up on its own anyway.
+// After a small batch that emptied the connection, how long it is left alone. Moving the mouse
+// sends an event every millisecond or so, and a wake-up for each would cost more than the
+// events; a key or button waits at most this long, and the tick catches up on its own anyway.
+// After a larger batch it is watched on at once: during a flood a rest would let the server
+// pile events up, and Xlib reads a pile into its queue in one go.
 constexpr int kRestMs = 10;
+constexpr int kRestAfterAtMost = 32;
 // The most a catch-up hands on before its round trip: far more than a tick's worth of the
 // fastest mouse, far less than a flood.
 constexpr int kCatchUpEvents = 4 * kBatchEvents;
@@ -159,7 +162,7 @@ void InputSource::ProcessBatch() {
     // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
     // it never gives back, stays as small as one read.
     if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) {
-      if (handled > 0) watch_->RestThenRun(kRestMs);
+      if (handled > 0 && handled <= kRestAfterAtMost) watch_->RestThenRun(kRestMs);
       return;
     }
     HandleNextEvent();
