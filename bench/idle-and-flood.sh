@@ -10,6 +10,8 @@
 #     report, whether the button and key held right after it reach the reports and the
 #     pointer, and the resident memory before, at its peak and two seconds after;
 #   - storm: the program's and the X server's CPU while the mouse moves 1000 times a second.
+# First the X server alone is measured, idle and in the storm, so that its share from each
+# program shows.
 # CPU is per cent of one core, from the kernel's per-thread run times. Absolute figures on a
 # shared machine swing from run to run; compare the ratios, and programs measured in one run.
 #   STICKVANE_BENCH_ROUNDS         idle rounds (default 3)
@@ -67,6 +69,17 @@ start() {  # start <command...>: in the background; its pid in $last_pid
   last_pid=$!
   started+=("$last_pid")
 }
+
+# The X server's own share, with no program: idle, and while the storm's moves are injected.
+x0=$(cpu_ns "$xvfb_pid")
+sleep "$round_seconds"
+x1=$(cpu_ns "$xvfb_pid")
+echo "== no program"
+echo "idle: X server $(percent "$x0" "$x1" "$round_seconds") %"
+x0=$(cpu_ns "$xvfb_pid")
+"$work/xtest_input" storm 1000 "$storm_seconds"
+x1=$(cpu_ns "$xvfb_pid")
+echo "storm_1000_moves_per_s: X server $(percent "$x0" "$x1" "$storm_seconds") %"
 
 n=0
 for program in "$@"; do

@@ -160,7 +160,7 @@ void InputSource::ProcessBatch() {
   Display* d = display_.get();
   for (int handled = 0; handled < kBatchEvents; ++handled) {
     // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
-    // it never gives back, stays as small as one read.
+    // it never gives back, holds no more than the connection held at one time.
     if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) {
       if (handled > 0 && handled <= kRestAfterAtMost) watch_->RestThenRun(kRestMs);
       return;
