@@ -20,6 +20,7 @@
 #   STICKVANE_BENCH_STORM_SECONDS  seconds of 1000 moves a second (default 10)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=../scripts/private-xvfb.sh
 . "$root/scripts/private-xvfb.sh"
 
 rounds="${STICKVANE_BENCH_ROUNDS:-3}"
@@ -52,6 +53,7 @@ helpers="$root/bench/idle-and-flood"
 g++ -O2 -fPIC -o "$work/qt_timer_window" "$helpers/qt_timer_window.cpp" \
   $(pkg-config --cflags --libs Qt6Widgets)
 cc -O2 -o "$work/sleep_loop" "$helpers/sleep_loop.c"
+# shellcheck disable=SC2046
 cc -O2 -pthread -o "$work/xtest_input" "$helpers/xtest_input.c" $(pkg-config --cflags --libs x11 xtst)
 
 start_private_xvfb "$work/xvfb.log"
