@@ -20,7 +20,7 @@
 #   STICKVANE_BENCH_STORM_SECONDS  seconds of 1000 moves a second (default 10)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-# shellcheck source=../scripts/private-xvfb.sh
+# shellcheck source=SCRIPTDIR/../scripts/private-xvfb.sh
 . "$root/scripts/private-xvfb.sh"
 
 rounds="${STICKVANE_BENCH_ROUNDS:-3}"
