@@ -92,6 +92,9 @@ void TfrmMain::FormDestroy() {
 }
 
 void TfrmMain::TimerTimer(ui::Component*) {
+  // The tick reads the record; whatever input is still on its way, and a pointer moved without
+  // an event, reach the hooks first.
+  platform::CatchUpInput();
   RunEmulationTick(*inputStatus_, emulation_, channel_, pointer_, *this);
   WatchHooks();
 }

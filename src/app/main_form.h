@@ -74,6 +74,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void edtEffectKeyPress(ui::Component* sender, char& key);
 
   void InitialiseFootnotes();
+  // The test page's two halves; each does nothing while the page is hidden.
   void ShowMouseState() override;
   void ShowJoystickState() override;
 
@@ -118,6 +119,11 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // Once per tick: installs both hooks again when the system has dropped the mouse hook.
   void WatchHooks();
 
+  bool TestPageShowing() const;
+  // Called when another page has been selected: the test page, when shown, shows at once what
+  // it would show after a tick.
+  void TestPageShown();
+
   // Start-up state, released by the shutdown in reverse.
   std::unique_ptr<platform::Library> hookLibrary_;
   std::unique_ptr<platform::InstalledHook> mouseHook_;
@@ -140,6 +146,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   std::array<ui::SpeedButton*, kAssignmentSlotCount> defineButtons_{};
   std::array<ui::SpeedButton*, kAssignmentSlotCount> clearButtons_{};
   ui::PageControl* pgxMain_ = nullptr;
+  ui::TabSheet* tabTest_ = nullptr;
   ui::TabSheet* tabAbout_ = nullptr;
   ui::Memo* memHorisontal_ = nullptr;
   ui::Memo* memVertical_ = nullptr;

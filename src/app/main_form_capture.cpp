@@ -10,8 +10,11 @@ void TfrmMain::sbnDefineJoyBtnClick(ui::Component* sender) {
   auto& button = dynamic_cast<ui::SpeedButton&>(*sender);
   ui::Application& application = *ui::Application::Instance();
 
-  // The release of the click that started this was recorded before the handler ran; clearing the
-  // field makes the capture wait for the next press or release.
+  // The press and release of the click that started this must reach the hooks before the field
+  // is cleared, or they would end the capture at once; where the input source reads events on a
+  // connection of its own they may still be on their way. Cleared then, the field makes the
+  // capture wait for the next press or release.
+  platform::CatchUpInput();
   inputStatus_->LastKey = 0;
   frmScanKey_->Show();
   // Wait for the next event instead of spinning: hooks and ticks run inside the wait. Closing

@@ -72,7 +72,9 @@ void TfrmMain::BuildWindow() {
   }
   memCentering_ = &AddHelpMemo(tabCentering, "memCentering");
 
-  BuildTestPage(pgxMain_->AddPage("tabTest", "Test Joystick"));
+  tabTest_ = &pgxMain_->AddPage("tabTest", "Test Joystick");
+  BuildTestPage(*tabTest_);
+  pgxMain_->OnChange = [this](ui::Component*) { TestPageShown(); };
   tabAbout_ = &pgxMain_->AddPage("tabAbout", "About");
 
   BuildBottomRow();

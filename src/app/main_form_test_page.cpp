@@ -1,5 +1,5 @@
 // The live test page: the input record on the left, the joystick state in the middle, and a
-// drawing of that state on the right, refreshed by every tick.
+// drawing of that state on the right, refreshed by every tick while the page shows.
 #include <string>
 
 #include "app/main_form.h"
@@ -36,7 +36,20 @@ int Scale(std::int32_t axis, int travel) {
 
 }  // namespace
 
+bool TfrmMain::TestPageShowing() const {
+  return tabTest_ != nullptr && tabTest_->ShowingInForm();
+}
+
+void TfrmMain::TestPageShown() {
+  if (inputStatus_ == nullptr) return;  // start-up failed: no record to show
+  ShowMouseState();
+  ShowJoystickState();
+}
+
 void TfrmMain::ShowMouseState() {
+  // Formatting the page's texts is most of an idle tick's work, and nobody sees them while the
+  // page is hidden; it catches up the moment it is shown.
+  if (!TestPageShowing()) return;
   const InputStatus& s = *inputStatus_;
   auto& grid = *sgrdMouseTest_;
   grid.SetCell(1, 0, std::to_string(s.MouseX));
@@ -51,6 +64,7 @@ void TfrmMain::ShowMouseState() {
 }
 
 void TfrmMain::ShowJoystickState() {
+  if (!TestPageShowing()) return;
   const JoystickReport& report = channel_.Report();
   auto& grid = *sgrdJoyTest_;
   for (int axis = 0; axis < kAxisCount; ++axis) {

@@ -26,4 +26,10 @@ class InstalledHook {
   void* handle_;
 };
 
+// Brings the input source up to date: every event the system delivered before the call has
+// reached the installed procedures, and a pointer that moved without an event (a warp) has been
+// reported as a move. On Windows the system calls the procedures as events arrive, so there it
+// does nothing.
+void CatchUpInput();
+
 }  // namespace stickvane::platform

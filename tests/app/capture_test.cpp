@@ -52,6 +52,7 @@ TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
 }
 
 TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {
+  ShowTestPage();
   bool shownDuringCapture = false;
   headless::PostMessage([] { fake::MovePointer(40, 50); });
   headless::PostMessage([] { fake::RollWheel(120); });
@@ -66,6 +67,18 @@ TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {
   EXPECT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], 'K');
   // The ticks inside the wait refreshed the test page with the moved pointer.
   EXPECT_EQ(Control<ui::StringGrid>("sgrdMouseTest").Cell(1, 0), "40");
+}
+
+TEST_F(CaptureTest, TheStartingClickStillOnItsWayDoesNotEndIt) {
+  // The click's press and release have not reached the hooks when its handler runs, as with an
+  // input source reading its own connection; a tick inside the wait then catches up.
+  fake::DeliverAtCatchUp([] { fake::PressMouseButton(vk::kLeftButton); });
+  fake::DeliverAtCatchUp([] { fake::ReleaseMouseButton(vk::kLeftButton); });
+  headless::PostMessage([this] { Ticks(1); });
+  headless::PostMessage([] { fake::PressKey('Q'); });
+  Form().DefineButton(3).UserClick();
+  EXPECT_EQ(Form().DefineButton(3).Spacing(), 'Q');
+  EXPECT_EQ(Form().DefineButton(3).Caption(), "(Q)");
 }
 
 TEST_F(CaptureTest, CaptureWindowIsCentredOverTheMainWindowOnce) {

@@ -72,6 +72,14 @@ class ProgramTest : public ::testing::Test {
     return *control;
   }
 
+  // Selects the test page as the user does, by its tab; the page is refreshed only while it shows.
+  void ShowTestPage() {
+    auto& pages = Control<ui::PageControl>("pgxMain");
+    for (int i = 0; i < pages.PageCount(); ++i) {
+      if (pages.Page(i).Name() == "tabTest") pages.UserSelectPage(i);
+    }
+  }
+
   // Runs the timer for n ticks.
   void Ticks(int n) { headless::AdvanceTime(50 * n); }
 

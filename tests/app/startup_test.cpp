@@ -68,6 +68,7 @@ TEST_F(EntryPointTest, LibraryWithoutAnExportGivesOneMessageAndUndoesItsHooks) {
 TEST_F(ProgramTest, WithoutJoystickWarnsOnceAndKeepsWorking) {
   fake::SetJoystickOpenFails(true);
   Start();
+  ShowTestPage();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                 "Cannot access joystick.\nProgram would not control joystick."});
   fake::MovePointer(100, 200);

@@ -10,6 +10,7 @@ class TickTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     Start();
+    ShowTestPage();
   }
   JoystickReport LastReport() {
     if (fake::SentReports().empty()) throw std::runtime_error("no report sent");
@@ -44,6 +45,15 @@ TEST_F(TickTest, PointerAndWheelDriveTheDefaultAxes) {
   EXPECT_EQ(Control<ui::Shape>("shpJoy").Top(), 24576 * 191 / 32767);
   EXPECT_EQ(Control<ui::Shape>("shpThrottle").Height(), 196 - 29491 * 196 / 32767);
   EXPECT_EQ(Control<ui::Shape>("shpYaw").Width(), 8192 * 196 / 32767);
+}
+
+TEST_F(TickTest, InputStillOnItsWayReachesTheRecordBeforeTheTickReadsIt) {
+  fake::MovePointer(0, 0);
+  fake::DeliverAtCatchUp([] { fake::MovePointer(1440, 540); });
+  fake::DeliverAtCatchUp([] { fake::PressMouseButton(vk::kMiddleButton); });
+  Ticks(1);
+  EXPECT_EQ(Value(LastReport().Analog[3]), 24576);  // yaw: NormX 0.75
+  EXPECT_EQ(LastReport().Digital[0], 1);
 }
 
 TEST_F(TickTest, LeftButtonReversesRollAtAQuarter) {
@@ -139,6 +149,32 @@ TEST_F(TickTest, SixDecimalsUseTheUsersSeparator) {
   fake::MovePointer(960, 0);
   Ticks(1);
   EXPECT_EQ(MouseCell(3), "0,500000");
+}
+
+TEST_F(TickTest, TheTestPageIsRefreshedWhileItShowsAndAtOnceWhenShown) {
+  auto& pages = Control<ui::PageControl>("pgxMain");
+  const int testPage = pages.ActivePageIndex();
+  fake::MovePointer(480, 540);
+  Ticks(1);
+  ASSERT_EQ(MouseCell(0), "480");
+
+  // Hidden, the page keeps what it showed while the ticks go on.
+  pages.UserSelectPage(0);
+  fake::MovePointer(1440, 270);
+  fake::PressKey('A');
+  Ticks(2);
+  EXPECT_EQ(Value(LastReport().Analog[3]), 24576);
+  EXPECT_EQ(MouseCell(0), "480");
+  EXPECT_EQ(JoyCell(3), "8192");
+  EXPECT_EQ(Control<ui::Shape>("shpYaw").Width(), 8192 * 196 / 32767);
+
+  // Shown again, it shows the record and the report as they stand, before any tick.
+  pages.UserSelectPage(testPage);
+  EXPECT_EQ(MouseCell(0), "1440");
+  EXPECT_EQ(MouseCell(1), "270");
+  EXPECT_EQ(MouseCell(18), "(A)");
+  EXPECT_EQ(JoyCell(3), "24576");
+  EXPECT_EQ(Control<ui::Shape>("shpYaw").Width(), 24576 * 196 / 32767);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=xcb
 
 # Keys and buttons left down by a failed case would leak into the next one.
 release_all() {
-  xdotool keyup Alt_L keyup Control_L keyup Shift_L mouseup 1 mouseup 2 >/dev/null 2>&1 || true
+  xdotool keyup Alt_L keyup Control_L keyup Shift_L keyup k mouseup 1 mouseup 2 >/dev/null 2>&1 || true
 }
 
 pid=""

@@ -97,6 +97,34 @@ case "$case_name" in
     expect_report 2560 3200 2560 "chord released"
     xdotool keyup Control_L
     ;;
+  capture)
+    # A define button clicked in one command, as a touchpad tap does: the click's press and
+    # release reach the window and the hooks at about the same time. Each capture it starts
+    # must wait for the next key, and that key must land in the clicked slot. The window sits
+    # at the top left corner; on the "Joystick Buttons" page the first two slots of joystick
+    # buttons 2..7 are clicked, each capture ended by K.
+    capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
+    capture_gone() { ! capture_shown; }
+    xdotool mousemove 314 11 click 1
+    for button in 2 3 4 5 6 7; do
+      for slot_x in 70 218; do
+        what="joystick button $button, slot at x $slot_x"
+        xdotool mousemove "$slot_x" $((52 + 43 * (button - 1))) click 1
+        wait_until 3 capture_shown || fail "$what: no capture waiting after the click"
+        # Ticks go on inside the wait; a click still on its way would end it by now.
+        sleep 0.3
+        capture_shown || fail "$what: the click that started the capture ended it"
+        xdotool key k
+        wait_until 3 capture_gone || fail "$what: K did not end the capture"
+      done
+    done
+    # Every slot holds K: holding it presses joystick buttons 2..7, and only them.
+    buttons_are() { [ "$(field 5)" = "$1" ]; }
+    xdotool keydown k
+    wait_until 3 buttons_are 01111110 || fail "K held: expected buttons 01111110, got $(field 5)"
+    xdotool keyup k
+    wait_until 3 buttons_are 00000000 || fail "K released: buttons stay $(field 5)"
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -5,11 +5,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+
+// After Qt's headers, whose names X11's macros would take.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "hook/hook.h"
 #include "hook/system_metrics.h"
@@ -37,13 +43,15 @@ std::string Xdotool(const std::string& arguments) {
   return Shell("xdotool " + arguments);
 }
 
-// Runs the event loop until `done` holds; false after two seconds without.
+// Runs the event loop, catching up as the program's ticks do, until `done` holds; false after
+// two seconds without.
 bool PumpUntil(const std::function<bool()>& done) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {
     if (clock.elapsed() > 2000) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    CatchUpInput();
   }
   return true;
 }
@@ -209,6 +217,62 @@ TEST_F(X11PlatformTest, AnInjectedMoveReachesTheHookBeforeTheCallReturns) {
   pointer.MoveAbsolute({static_cast<std::int32_t>(MouseX() * 65536.0 / kWidth + 0.5), 32768});
   EXPECT_TRUE(PointerAt(640, 512)) << MouseX() << "," << MouseY();
   EXPECT_EQ(Xdotool("getmouselocation --shell").substr(0, 12), "X=640\nY=512\n");
+}
+
+TEST_F(X11PlatformTest, ACatchUpHandsOnEverythingTheServerSentBeforeIt) {
+  Xdotool("mousemove 10 10");
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(10, 10); }));
+  // xdotool has ended, so the server has handled its requests; no event loop runs between the
+  // input and the checks, as in a click handler that starts a capture.
+  Xdotool("mousemove 30 40 keydown b mousedown 3");
+  CatchUpInput();
+  EXPECT_TRUE(PointerAt(30, 40)) << MouseX() << "," << MouseY();
+  EXPECT_TRUE(Down('B'));
+  EXPECT_TRUE(Down(vk::kRightButton));
+  EXPECT_EQ(status_->LastKey, vk::kRightButton);
+  Xdotool("mouseup 3 keyup b");
+  CatchUpInput();
+  EXPECT_FALSE(Down('B'));
+  EXPECT_FALSE(Down(vk::kRightButton));
+  EXPECT_EQ(status_->LastKey, 'B');
+}
+
+TEST_F(X11PlatformTest, AFloodIsHandedOnInTurnsAndNothingIsLost) {
+  constexpr int kClicks = 20000;
+  const std::int32_t before = status_->WheelTotal;
+  std::unique_ptr<Display, int (*)(Display*)> generator(XOpenDisplay(nullptr), XCloseDisplay);
+  ASSERT_NE(generator, nullptr);
+  for (int i = 0; i < kClicks; ++i) {
+    XTestFakeButtonEvent(generator.get(), 4, True, CurrentTime);
+    XTestFakeButtonEvent(generator.get(), 4, False, CurrentTime);
+  }
+  XTestFakeKeyEvent(generator.get(), XKeysymToKeycode(generator.get(), XK_c), True, CurrentTime);
+  XSync(generator.get(), False);
+  // A re-centring move waits for the server's answer, and the whole flood, sent before it, is
+  // read on the way. A source that then handled all it holds in one go would keep every timer
+  // of the program waiting until the end.
+  SystemPointer().MoveAbsolute({32768, 32768});
+
+  const auto handled = [&] { return (std::int32_t{status_->WheelTotal} - before) / 120; };
+  int turnsBetween = 0;
+  QTimer everyTurn;
+  QObject::connect(&everyTurn, &QTimer::timeout, [&] {
+    if (handled() > 0 && handled() < kClicks) ++turnsBetween;
+  });
+  everyTurn.start(0);
+  QElapsedTimer clock;
+  clock.start();
+  while (!Down('C') && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  everyTurn.stop();
+  XTestFakeKeyEvent(generator.get(), XKeysymToKeycode(generator.get(), XK_c), False, CurrentTime);
+  XSync(generator.get(), False);
+
+  EXPECT_TRUE(Down('C'));
+  EXPECT_EQ(handled(), kClicks);
+  EXPECT_GT(turnsBetween, 0) << "the flood was handled in one turn of the event loop";
+  ASSERT_TRUE(PumpUntil([&] { return !Down('C'); }));
 }
 
 TEST_F(X11PlatformTest, RemovedHooksHearNothingMore) {

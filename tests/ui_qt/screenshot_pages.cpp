@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   bool saved = true;
   auto* pages = frmMain.Find<ui::PageControl>("pgxMain");
   for (int i = 0; i < pages->PageCount(); ++i) {
-    pages->SetActivePageIndex(i);
+    // As the user picks a page: the test page fills in the moment it is shown.
+    pages->UserSelectPage(i);
     QApplication::processEvents();
     const std::string name = std::to_string(i + 1) + "-" + pages->Page(i).Name();
     saved = Save(ui::qt::WidgetOf(frmMain), folder, QString::fromStdString(name)) && saved;

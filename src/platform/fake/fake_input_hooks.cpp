@@ -29,4 +29,12 @@ InstalledHook::~InstalledHook() {
   Slot(kind_) = nullptr;
 }
 
+void CatchUpInput() {
+  fake::Record("catch up input");
+  // Taken out first: an event may itself hold another back for the next catch-up.
+  auto held = std::move(fake::TheState().heldEvents);
+  fake::TheState().heldEvents.clear();
+  for (const auto& event : held) event();
+}
+
 }  // namespace stickvane::platform

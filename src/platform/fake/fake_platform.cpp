@@ -121,6 +121,10 @@ void ReleaseKey(std::uint32_t vkCode) {
   SendKey(IsSystemKey(vkCode) ? win::WM_SYSKEYUP : win::WM_KEYUP, vkCode);
 }
 
+void DeliverAtCatchUp(std::function<void()> event) {
+  TheState().heldEvents.push_back(std::move(event));
+}
+
 std::int32_t PointerX() {
   return TheState().pointerX;
 }

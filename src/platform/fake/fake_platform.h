@@ -13,7 +13,7 @@ namespace stickvane::platform::fake {
 
 // Every call the program made, in order: "load <path>", "free <file>", "install mouse hook",
 // "install keyboard hook", "remove mouse hook", "remove keyboard hook", "find <export>",
-// "move <dx> <dy>", "open joystick", "send report", "debug <line>".
+// "move <dx> <dy>", "open joystick", "send report", "debug <line>", "catch up input".
 const std::vector<std::string>& Calls();
 void ClearCalls();
 // Runs as each call is recorded, so a test can look at the program's state at that moment.
@@ -48,6 +48,9 @@ void ReleaseMouseButton(int code);
 void RollWheel(std::int16_t delta);
 void PressKey(std::uint32_t vkCode);
 void ReleaseKey(std::uint32_t vkCode);
+// An event the system has read but not yet handed to the hooks, as an X server's event still on
+// its way to the program: it reaches them at the program's next CatchUpInput, in order.
+void DeliverAtCatchUp(std::function<void()> event);
 // Where the pointer is, as the system sees it (injected moves included).
 std::int32_t PointerX();
 std::int32_t PointerY();

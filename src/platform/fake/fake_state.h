@@ -20,6 +20,7 @@ struct State {
   hook::HookProc mouseHook = nullptr;
   hook::HookProc keyboardHook = nullptr;
   bool mouseHookSilent = false;
+  std::vector<std::function<void()>> heldEvents;
   std::int32_t pointerX = 0;
   std::int32_t pointerY = 0;
   bool joystickOpenFails = false;

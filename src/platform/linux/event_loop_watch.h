@@ -9,19 +9,26 @@ class QTimer;
 
 namespace stickvane::platform {
 
-// While it lives, calls `onReadable` whenever `fd` has data to read and `onTimer` every
-// `intervalMs` milliseconds, on the thread that created it.
+// While it lives, calls `onReadable` on the thread that created it whenever `fd` has data to
+// read, and once more after each RunAgainSoon() or RestThenRun().
 class EventLoopWatch {
  public:
-  EventLoopWatch(int fd, std::function<void()> onReadable, int intervalMs,
-                 std::function<void()> onTimer);
+  EventLoopWatch(int fd, std::function<void()> onReadable);
   ~EventLoopWatch();
   EventLoopWatch(const EventLoopWatch&) = delete;
   EventLoopWatch& operator=(const EventLoopWatch&) = delete;
 
+  // For work left over that the descriptor will not announce again: `onReadable` runs once
+  // more after the event loop has had its turn (timers, windows), not before.
+  void RunAgainSoon();
+  // Stops watching the descriptor for `ms` milliseconds, then runs `onReadable` once and
+  // watches again: data that trickles in is then handled a handful at a time instead of with a
+  // wake-up each.
+  void RestThenRun(int ms);
+
  private:
   std::unique_ptr<QSocketNotifier> notifier_;
-  std::unique_ptr<QTimer> timer_;
+  std::unique_ptr<QTimer> again_;
 };
 
 }  // namespace stickvane::platform

@@ -17,4 +17,8 @@ InstalledHook::~InstalledHook() {
   UnregisterFromInputSource(handle_);
 }
 
+void CatchUpInput() {
+  CatchUpInputSource();
+}
+
 }  // namespace stickvane::platform

@@ -44,9 +44,12 @@ void InjectIntoInputSource(const AbsoluteMove& move) {
   }
 }
 
-void CatchUpKernelInput() {
-  if (Active() != InputSourceKind::Kernel) return;
-  if (evdev::InputSource* source = evdev::InputSource::Current()) source->CatchUp();
+void CatchUpInputSource() {
+  if (Active() == InputSourceKind::Kernel) {
+    if (evdev::InputSource* source = evdev::InputSource::Current()) source->CatchUp();
+  } else if (x11::InputSource* source = x11::InputSource::Current()) {
+    source->CatchUp();
+  }
 }
 
 std::string InputNotice() {

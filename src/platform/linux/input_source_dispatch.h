@@ -10,7 +10,7 @@ namespace stickvane::platform {
 void* RegisterWithInputSource(HookKind kind, hook::HookProc procedure);
 void UnregisterFromInputSource(void* registration);
 void InjectIntoInputSource(const AbsoluteMove& move);
-// Hands the kernel devices' waiting events to the hooks now (the X11 source has its own).
-void CatchUpKernelInput();
+// Hands the events already sent to the hooks now, and a pointer moved without an event as a move.
+void CatchUpInputSource();
 
 }  // namespace stickvane::platform

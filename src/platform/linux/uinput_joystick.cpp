@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -82,22 +83,37 @@ bool UinputJoystick::Open() {
 bool UinputJoystick::Send(const JoystickReport& report) {
   if (!uinput_) return Fail("cannot send", ENODEV);
 
+  // The whole frame in one write: one system call a report instead of one an event, and a
+  // reader never sees half a frame. The kernel stamps the times.
+  std::array<input_event, kAxisCodes.size() + kButtonCodes.size() + 1> frame{};
+  std::size_t n = 0;
+  const auto add = [&frame, &n](unsigned int type, unsigned int code, int value) {
+    frame[n].type = static_cast<std::uint16_t>(type);
+    frame[n].code = static_cast<std::uint16_t>(code);
+    frame[n].value = value;
+    ++n;
+  };
   for (std::size_t i = 0; i < kAxisCodes.size(); ++i) {
     // The tick keeps axes inside the range; a value outside it would be a lie to the reader,
     // who trusts the range the device announced.
     const std::int32_t analog = report.Analog[i];  // a copy: the packed field is unaligned
-    const int value = std::clamp<int>(analog, kAxisMin, kAxisMax);
-    const int err = libevdev_uinput_write_event(uinput_.get(), EV_ABS, kAxisCodes[i], value);
-    if (err < 0) return Fail("cannot send an axis", -err);
+    add(EV_ABS, kAxisCodes[i], std::clamp<int>(analog, kAxisMin, kAxisMax));
   }
   for (std::size_t i = 0; i < kButtonCodes.size(); ++i) {
     // Key value 2 means auto-repeat to evdev readers, so anything not up is plain down.
-    const int value = report.Digital[i] != 0 ? 1 : 0;
-    const int err = libevdev_uinput_write_event(uinput_.get(), EV_KEY, kButtonCodes[i], value);
-    if (err < 0) return Fail("cannot send a button", -err);
+    add(EV_KEY, kButtonCodes[i], report.Digital[i] != 0 ? 1 : 0);
   }
-  const int err = libevdev_uinput_write_event(uinput_.get(), EV_SYN, SYN_REPORT, 0);
-  if (err < 0) return Fail("cannot send the report", -err);
+  add(EV_SYN, SYN_REPORT, 0);
+
+  const int fd = libevdev_uinput_get_fd(uinput_.get());
+  ssize_t written = 0;
+  do {
+    written = ::write(fd, frame.data(), sizeof(frame));
+  } while (written < 0 && errno == EINTR);
+  if (written < 0) return Fail("cannot send the report", errno);
+  // uinput takes whole events or fails; a part of the frame is a failure all the same.
+  if (static_cast<std::size_t>(written) != sizeof(frame))
+    return Fail("cannot send the report", EIO);
   return true;
 }
 

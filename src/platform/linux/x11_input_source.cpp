@@ -14,9 +14,19 @@ namespace stickvane::platform::x11 {
 
 namespace {
 
-// A pointer moved by a warp (xdotool's mousemove, or a game centring it) makes no raw event,
-// so the position is also looked at this often.
-constexpr int kPointerPollMs = 15;
+// Events handled in one turn of the event loop. A flood of input then costs the loop a
+// millisecond or so a turn, and the program's timer keeps its ticks.
+constexpr int kBatchEvents = 512;
+// After a small batch that emptied the connection, how long it is left alone. Moving the mouse
+// sends an event every millisecond or so, and a wake-up for each would cost more than the
+// events; a key or button waits at most this long, and the tick catches up on its own anyway.
+// After a larger batch it is watched on at once: during a flood a rest would let the server
+// pile events up, and Xlib reads a pile into its queue in one go.
+constexpr int kRestMs = 10;
+constexpr int kRestAfterAtMost = 32;
+// The most a catch-up hands on before its round trip: far more than a tick's worth of the
+// fastest mouse, far less than a flood.
+constexpr int kCatchUpEvents = 4 * kBatchEvents;
 
 // Flags of the Windows records.
 constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
@@ -64,15 +74,25 @@ void* InputSource::Register(HookKind kind, hook::HookProc procedure) {
   if (procedure == nullptr) return nullptr;
   if (!gSource) gSource = Open();
   if (!gSource) return nullptr;
-  gSource->registrations_.push_back(std::make_unique<Registration>(Registration{kind, procedure}));
-  return gSource->registrations_.back().get();
+  for (Registration& entry : gSource->registrations_) {
+    if (entry.procedure == nullptr) {
+      entry = Registration{kind, procedure};
+      return &entry;
+    }
+  }
+  return nullptr;
 }
 
 void InputSource::Unregister(void* registration) {
   if (!gSource) return;
   auto& list = gSource->registrations_;
-  std::erase_if(list, [&](const auto& entry) { return entry.get() == registration; });
-  if (list.empty()) gSource.reset();
+  for (Registration& entry : list) {
+    if (&entry == registration) entry = Registration{};
+  }
+  if (std::all_of(list.begin(), list.end(),
+                  [](const Registration& entry) { return entry.procedure == nullptr; })) {
+    gSource.reset();
+  }
 }
 
 std::unique_ptr<InputSource> InputSource::Open() {
@@ -122,14 +142,8 @@ InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
   RefreshScreen();
   XFlush(d);
 
-  watch_ = std::make_unique<EventLoopWatch>(
-      ConnectionNumber(d), [this] { ProcessEvents(); }, kPointerPollMs,
-      [this] {
-        // Xlib may have read events into its queue while waiting for another reply, where
-        // the socket watch cannot see them.
-        ProcessEvents();
-        ReportPointer(false);
-      });
+  watch_ = std::make_unique<EventLoopWatch>(ConnectionNumber(d), [this] { ProcessBatch(); });
+  ProcessLeftoversSoon();
 }
 
 InputSource::~InputSource() {
@@ -142,43 +156,82 @@ void InputSource::RefreshScreen() {
   SetPrimaryScreen(primary_);
 }
 
-void InputSource::ProcessEvents() {
+void InputSource::ProcessBatch() {
   Display* d = display_.get();
-  while (XPending(d) > 0) {
-    XEvent event;
-    XNextEvent(d, &event);
-    if (event.xcookie.type == GenericEvent && event.xcookie.extension == extensions_.xinputOpcode) {
-      const EventData data(d, event.xcookie);
-      if (data.Get() != nullptr)
-        HandleRawEvent(event.xcookie.evtype, *static_cast<const XIRawEvent*>(data.Get()));
-    } else if (extensions_.randrEventBase &&
-               (event.type == *extensions_.randrEventBase + RRScreenChangeNotify ||
-                event.type == *extensions_.randrEventBase + RRNotify)) {
-      // Keeps Xlib's idea of the screen's size up to date for the fallback without a primary.
-      XRRUpdateConfiguration(&event);
-      RefreshScreen();
-    } else if (event.type == MappingNotify) {
-      XRefreshKeyboardMapping(&event.xmapping);
+  for (int handled = 0; handled < kBatchEvents; ++handled) {
+    // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
+    // it never gives back, holds no more than the connection held at one time.
+    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) {
+      if (handled > 0 && handled <= kRestAfterAtMost) watch_->RestThenRun(kRestMs);
+      return;
     }
+    HandleNextEvent();
   }
-  FlushMotion();
+  // The rest waits for the next turn, after the timers and windows have had theirs; the
+  // connection does not announce what Xlib has already read.
+  watch_->RunAgainSoon();
+}
+
+void InputSource::ProcessQueued() {
+  while (XEventsQueued(display_.get(), QueuedAlready) > 0) HandleNextEvent();
+}
+
+void InputSource::ProcessLeftoversSoon() {
+  if (XEventsQueued(display_.get(), QueuedAlready) > 0) watch_->RunAgainSoon();
+}
+
+void InputSource::HandleNextEvent() {
+  Display* d = display_.get();
+  XEvent event;
+  XNextEvent(d, &event);
+  if (event.xcookie.type == GenericEvent && event.xcookie.extension == extensions_.xinputOpcode) {
+    const EventData data(d, event.xcookie);
+    if (data.Get() != nullptr)
+      HandleRawEvent(event.xcookie.evtype, *static_cast<const XIRawEvent*>(data.Get()));
+  } else if (extensions_.randrEventBase &&
+             (event.type == *extensions_.randrEventBase + RRScreenChangeNotify ||
+              event.type == *extensions_.randrEventBase + RRNotify)) {
+    // Keeps Xlib's idea of the screen's size up to date for the fallback without a primary.
+    XRRUpdateConfiguration(&event);
+    RefreshScreen();
+  } else if (event.type == MappingNotify) {
+    XRefreshKeyboardMapping(&event.xmapping);
+  }
+}
+
+void InputSource::CatchUp() {
+  // What has arrived first, read a piece at a time: a round trip would read it all into Xlib's
+  // queue at once, and the queue never gives its memory back.
+  Display* d = display_.get();
+  for (int handled = 0;; ++handled) {
+    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) break;
+    if (handled == kCatchUpEvents) {
+      // A flood outruns the program: the tick goes on with what is known, and the batches
+      // between ticks take on the rest.
+      watch_->RunAgainSoon();
+      return;
+    }
+    HandleNextEvent();
+  }
+  // The server answers after every event it sent before the request, and Xlib queues those
+  // while it waits for the answer, so handling the queue hands all of them on.
+  const std::optional<win::POINT> position = QueryPointer();
+  ProcessQueued();
+  if (position) ReportMove(*position, motionPending_);
+  motionPending_ = false;
 }
 
 void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
   switch (type) {
     case XI_RawMotion:
-      // Raw motion carries device units, not a screen position; the position is read once
-      // for a whole batch of motion.
       motionPending_ = true;
       return;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
-      FlushMotion();
       HandleButton(static_cast<unsigned>(event.detail), type == XI_RawButtonPress);
       return;
     case XI_RawKeyPress:
     case XI_RawKeyRelease:
-      FlushMotion();
       HandleKey(static_cast<unsigned>(event.detail), type == XI_RawKeyPress);
       return;
     default:
@@ -186,13 +239,7 @@ void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
   }
 }
 
-void InputSource::FlushMotion() {
-  if (!motionPending_) return;
-  motionPending_ = false;
-  ReportPointer(true);
-}
-
-void InputSource::ReportPointer(bool always, win::DWORD flags) {
+std::optional<win::POINT> InputSource::QueryPointer() {
   Window rootReturn = None;
   Window child = None;
   int rootX = 0;
@@ -203,10 +250,13 @@ void InputSource::ReportPointer(bool always, win::DWORD flags) {
   // False when the pointer is on another X screen, where it is not on the primary screen.
   if (!XQueryPointer(display_.get(), root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY,
                      &buttons)) {
-    return;
+    return std::nullopt;
   }
   // Relative to the primary screen's top-left corner, as Windows' coordinates are.
-  const win::POINT position{rootX - primary_.x, rootY - primary_.y};
+  return win::POINT{rootX - primary_.x, rootY - primary_.y};
+}
+
+void InputSource::ReportMove(win::POINT position, bool always, win::DWORD flags) {
   if (!always && lastReported_ && lastReported_->x == position.x &&
       lastReported_->y == position.y) {
     return;
@@ -238,12 +288,13 @@ void InputSource::HandleKey(unsigned keycode, bool down) {
 
 void InputSource::CallProcedures(HookKind kind, unsigned message, const void* record) {
   // A copy: nothing stops a procedure from running code that installs or removes a hook.
-  std::vector<hook::HookProc> procedures;
-  for (const auto& registration : registrations_) {
-    if (registration->kind == kind) procedures.push_back(registration->procedure);
+  std::array<hook::HookProc, kMaxRegistrations> procedures{};
+  std::size_t count = 0;
+  for (const Registration& entry : registrations_) {
+    if (entry.procedure != nullptr && entry.kind == kind) procedures[count++] = entry.procedure;
   }
-  for (hook::HookProc procedure : procedures) {
-    procedure(0, message, reinterpret_cast<win::LPARAM>(record));
+  for (std::size_t i = 0; i < count; ++i) {
+    procedures[i](0, message, reinterpret_cast<win::LPARAM>(record));
   }
 }
 
@@ -258,9 +309,10 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   } else {
     XWarpPointer(d, None, root_, 0, 0, 0, 0, x, y);
   }
-  // Once the server has handled the move, the pointer query below sees its result.
-  XSync(d, False);
-  ReportPointer(true, kInjected);
+  // The server handles the move before it answers the query, so the answer is its result (or
+  // where a grab confined the pointer).
+  if (const auto position = QueryPointer()) ReportMove(*position, true, kInjected);
+  ProcessLeftoversSoon();
 }
 
 }  // namespace stickvane::platform::x11

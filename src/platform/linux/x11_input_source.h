@@ -6,10 +6,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "emulation/emulation_tick.h"
 #include "hook/hook.h"
@@ -35,14 +36,22 @@ class InputSource {
   InputSource(const InputSource&) = delete;
   InputSource& operator=(const InputSource&) = delete;
 
+  // Hands every event the server sent before the call to the procedures, then reports the
+  // pointer's position as a move if it changed or moved. One round trip. Under a flood that
+  // outruns the program it hands on a bounded part and leaves the rest to the event loop.
+  void CatchUp();
+
   // Moves the pointer to a place on the primary screen given in the 0..65535 range of each
   // axis, and reports the move to the mouse procedures before returning, as Windows does.
   void InjectAbsoluteMove(const AbsoluteMove& move);
 
  private:
+  // More hooks than the program's two are not needed; a fixed table keeps the calls free of
+  // allocation.
+  static constexpr std::size_t kMaxRegistrations = 8;
   struct Registration {
-    HookKind kind;
-    hook::HookProc procedure;
+    HookKind kind = HookKind::Mouse;
+    hook::HookProc procedure = nullptr;  // nullptr: a free entry
   };
   struct Extensions {
     int xinputOpcode = 0;
@@ -53,25 +62,34 @@ class InputSource {
   InputSource(DisplayPtr display, const Extensions& extensions);
   static std::unique_ptr<InputSource> Open();
 
-  void ProcessEvents();
+  // One turn of the event loop's: a bounded batch of events.
+  void ProcessBatch();
+  // Every event Xlib has already read, without reading more.
+  void ProcessQueued();
+  void HandleNextEvent();
   void HandleRawEvent(int type, const XIRawEvent& event);
   void HandleButton(unsigned button, bool down);
   void HandleKey(unsigned keycode, bool down);
   void RefreshScreen();
-  // Reports the pointer's position as a move: always, or only when it differs from the last
-  // one reported.
-  void ReportPointer(bool always, win::DWORD flags = 0);
-  void FlushMotion();
+  // Events read into Xlib's queue by a round trip are not announced by the connection.
+  void ProcessLeftoversSoon();
+  // Where the pointer is now, relative to the primary screen; nothing when it is on another X
+  // screen.
+  std::optional<win::POINT> QueryPointer();
+  // Reports a position as a move: always, or only when it differs from the last one reported.
+  void ReportMove(win::POINT position, bool always, win::DWORD flags = 0);
 
   void CallProcedures(HookKind kind, unsigned message, const void* record);
 
   DisplayPtr display_;
   Window root_;
   Extensions extensions_;
-  std::vector<std::unique_ptr<Registration>> registrations_;
+  std::array<Registration, kMaxRegistrations> registrations_{};
   std::unique_ptr<EventLoopWatch> watch_;
   ScreenRect primary_;
   std::optional<win::POINT> lastReported_;
+  // Raw motion carries device units, not a position: it only marks that the pointer moved,
+  // and the next catch-up reads where to.
   bool motionPending_ = false;
   KeyMessages keyMessages_;
 };

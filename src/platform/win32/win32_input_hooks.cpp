@@ -22,4 +22,8 @@ InstalledHook::~InstalledHook() {
   UnhookWindowsHookEx(static_cast<HHOOK>(handle_));
 }
 
+// The system calls the procedures whenever the thread looks at its messages, so nothing has
+// been held back.
+void CatchUpInput() {}
+
 }  // namespace stickvane::platform
