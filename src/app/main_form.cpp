@@ -86,6 +86,7 @@ void TfrmMain::FormDestroy() {
 }
 
 void TfrmMain::TimerTimer(ui::Component*) {
+  ReleaseCapturedInput();
   RunEmulationTick(*inputStatus_, emulation_, channel_, pointer_, *this);
 }
 

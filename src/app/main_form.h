@@ -113,6 +113,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void WriteSettings(const Settings& settings);
 
   static void ShowWarning(std::string_view text);
+  // Ends the input hold of the last capture once the key or button that ended it is up.
+  void ReleaseCapturedInput();
 
   // Start-up state, released by the shutdown in reverse.
   std::unique_ptr<platform::Library> hookLibrary_;
@@ -129,6 +131,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   ui::FileDialog dlgOpen_{"dlgOpen", ui::FileDialogKind::Open};
   ui::FileDialog dlgSave_{"dlgSave", ui::FileDialogKind::Save};
   TfrmScanKey* frmScanKey_ = nullptr;
+  std::int32_t capturedKey_ = 0;  // ended the last capture and may still be down
 
   std::array<std::array<MappingRowControls, kRowsPerPage>, kMappingPageCount> rows_{};
   ui::UpDown* updnWheelSteps_ = nullptr;

@@ -49,6 +49,7 @@ void Initialise() {
     gOwnApplication = new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);  // the layer decides when the program ends
+  qt::InstallInputHold(*qApp);
   if (dynamic_cast<StickvaneStyle*>(QApplication::style()) == nullptr) {
     // Fusion looks the same on every desktop, so the designed sizes hold everywhere.
     QApplication::setStyle(new StickvaneStyle(QStyleFactory::create("Fusion")));
