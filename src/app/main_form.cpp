@@ -40,6 +40,7 @@ void TfrmMain::FormCreate() {
   hookLibrary_ = platform::Library::LoadFromProgramFolder(libraryName);
   if (!hookLibrary_) {
     ShowWarning("Cannot load " + libraryName + "\nProgram is closing");
+    startupFailed_ = true;
     ui::Application::Instance()->Terminate();
     return;
   }
@@ -57,6 +58,7 @@ void TfrmMain::FormCreate() {
       reinterpret_cast<hook::GetInputStatusProc>(hookLibrary_->Find("GetInputStatus"));
   if (!mouseProc || !keyboardProc || !getInputStatus) {
     ShowWarning("Wrong " + libraryName + "\nProgram is closing.");
+    startupFailed_ = true;
     ui::Application::Instance()->Terminate();
     return;
   }
