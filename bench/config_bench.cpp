@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "config/config_file.h"
@@ -39,5 +40,41 @@ void BM_LoadConfig(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadConfig);
+
+// Loads that must fail quickly whatever the file holds: a 1 GiB file of NULs (sparse, so it
+// costs no disk), 64 MiB of blanks, and a link to /dev/zero.
+void BM_LoadHostileFile(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path path = BenchFile().string() + ".hostile";
+  std::error_code ec;
+  fs::remove(path, ec);
+  switch (state.range(0)) {
+    case 0: {
+      std::ofstream(path, std::ios::binary).close();
+      fs::resize_file(path, std::uintmax_t{1} << 30, ec);
+      state.SetLabel("1 GiB of NULs");
+      break;
+    }
+    case 1: {
+      std::ofstream out(path, std::ios::binary);
+      const std::string blanks(1 << 20, ' ');
+      for (int i = 0; i < 64; ++i) out << blanks;
+      state.SetLabel("64 MiB of blanks");
+      break;
+    }
+    default:
+      fs::create_symlink("/dev/zero", path, ec);
+      state.SetLabel("link to /dev/zero");
+      break;
+  }
+  if (ec) state.SkipWithError(ec.message().c_str());
+  for (auto _ : state) {
+    auto result = LoadConfigFile(path);
+    if (result.settings) state.SkipWithError("a hostile file loaded");
+    benchmark::DoNotOptimize(result);
+  }
+  fs::remove(path, ec);
+}
+BENCHMARK(BM_LoadHostileFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

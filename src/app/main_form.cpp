@@ -44,6 +44,7 @@ void TfrmMain::FormCreate() {
   hookLibrary_ = platform::Library::LoadFromProgramFolder(libraryName);
   if (!hookLibrary_) {
     ShowWarning("Cannot load " + libraryName + "\nProgram is closing");
+    startupFailed_ = true;
     ui::Application::Instance()->Terminate();
     return;
   }
@@ -61,6 +62,7 @@ void TfrmMain::FormCreate() {
       reinterpret_cast<hook::GetInputStatusProc>(hookLibrary_->Find("GetInputStatus"));
   if (!mouseProc || !keyboardProc || !getInputStatus) {
     ShowWarning("Wrong " + libraryName + "\nProgram is closing.");
+    startupFailed_ = true;
     ui::Application::Instance()->Terminate();
     return;
   }
@@ -95,6 +97,7 @@ void TfrmMain::TimerTimer(ui::Component*) {
   // The tick reads the record; whatever input is still on its way, and a pointer moved without
   // an event, reach the hooks first.
   platform::CatchUpInput();
+  ReleaseCapturedInput();
   RunEmulationTick(*inputStatus_, emulation_, channel_, pointer_, *this);
   WatchHooks();
 }

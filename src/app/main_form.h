@@ -60,6 +60,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // Start-up and shutdown.
   void FormCreate();
   void FormDestroy();
+  // The start-up stopped the program (the hook library is missing or wrong).
+  bool StartupFailed() const { return startupFailed_; }
 
   // Handlers.
   void TimerTimer(ui::Component* sender);
@@ -115,6 +117,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void WriteSettings(const Settings& settings);
 
   static void ShowWarning(std::string_view text);
+  // Ends the input hold of the last capture once the key or button that ended it is up.
+  void ReleaseCapturedInput();
 
   // Once per tick: installs both hooks again when the system has dropped the mouse hook.
   void WatchHooks();
@@ -130,6 +134,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   std::unique_ptr<platform::InstalledHook> keyboardHook_;
   InputStatus* inputStatus_ = nullptr;  // borrowed from the hook library
   HookWatchdog hookWatchdog_;
+  bool startupFailed_ = false;
 
   EmulationState emulation_;
   std::unique_ptr<JoystickDevice> joystickDevice_;
@@ -140,6 +145,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   ui::FileDialog dlgOpen_{"dlgOpen", ui::FileDialogKind::Open};
   ui::FileDialog dlgSave_{"dlgSave", ui::FileDialogKind::Save};
   TfrmScanKey* frmScanKey_ = nullptr;
+  std::int32_t capturedKey_ = 0;  // ended the last capture and may still be down
 
   std::array<std::array<MappingRowControls, kRowsPerPage>, kMappingPageCount> rows_{};
   ui::UpDown* updnWheelSteps_ = nullptr;

@@ -10,6 +10,9 @@ void TfrmMain::sbnDefineJoyBtnClick(ui::Component* sender) {
   auto& button = dynamic_cast<ui::SpeedButton&>(*sender);
   ui::Application& application = *ui::Application::Instance();
 
+  // The key or button that ends the capture belongs to it alone: held, it reaches no control of
+  // ours, so a letter clicks no button, Space presses none and an arrow turns no page.
+  application.HoldUserInput();
   // The press and release of the click that started this must reach the hooks before the field
   // is cleared, or they would end the capture at once; where the input source reads events on a
   // connection of its own they may still be on their way. Cleared then, the field makes the
@@ -24,9 +27,22 @@ void TfrmMain::sbnDefineJoyBtnClick(ui::Component* sender) {
   if (application.Terminated()) return;
 
   const std::int32_t code = inputStatus_->LastKey;
+  // Its messages may still be on their way to our windows; the tick ends the hold once the key
+  // is up again (see ReleaseCapturedInput).
+  capturedKey_ = code;
   button.SetSpacing(code);
   button.SetCaption(FormatKeyCode(code, KeyFormatName));
   sbnConfigApplyClick(nullptr);
+}
+
+void TfrmMain::ReleaseCapturedInput() {
+  ui::Application* application = ui::Application::Instance();
+  if (capturedKey_ == 0 || application == nullptr) return;
+  // A tick comes only once the messages queued before it have been handled, so the press
+  // that ended the capture has reached its window and been dropped there by now.
+  if (IsKeyDown(*inputStatus_, capturedKey_)) return;
+  capturedKey_ = 0;
+  application->ReleaseUserInput();
 }
 
 void TfrmMain::sbnUndefineJoyBtnClick(ui::Component* sender) {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <limits>
+#include <new>
 #include <optional>
-#include <random>
-#include <sstream>
-#include <system_error>
 
 #include "emulation/mapping_tables.h"
+#include "platform/file_io.h"
 
 namespace stickvane {
 namespace {
@@ -23,6 +21,14 @@ constexpr int kFirstKeyCodeIndex = kWheelStepsIndex + 1;
 constexpr std::int32_t kKeyCodeMax = 255;
 // Enough of a bad token to recognise it in the message without quoting a whole binary file.
 constexpr std::size_t kShownTokenLength = 24;
+// Longer than any value, even one with a sign and leading zeros: a token this long is a fault
+// of its line at once, without reading on to its end (which may never come).
+constexpr std::size_t kMaxTokenLength = 32;
+// A file the program writes is under 2 KiB; the values must lie within this much of the start,
+// so a huge file of blanks is refused as quickly as any other bad file.
+constexpr std::int64_t kMaxBytesBeforeLastValue = 1 << 20;
+// Notepad and other Windows editors begin UTF-8 text with the byte-order mark.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 enum class ValueKind { Condition, Action, Percent, WheelSteps, KeyCode };
 
@@ -44,31 +50,48 @@ bool IsBlank(char c) {
 }
 
 struct Token {
-  std::string shown;  // at most kShownTokenLength characters of it
+  std::string shown;  // at most kShownTokenLength bytes of it
   bool truncated = false;
+  bool tooLong = false;  // reading stopped at kMaxTokenLength
   bool isNumber = true;
   bool fits = true;
   std::int64_t value = 0;
 };
 
+// The token as a message shows it: bytes that are not printable ASCII as \xHH, so a message
+// never shows replacement boxes and never ends early at a NUL (message boxes take C strings).
 std::string Quoted(const Token& token) {
-  return "\"" + token.shown + (token.truncated ? "..." : "") + "\"";
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text = "\"";
+  for (const char c : token.shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+      text += c;
+    } else {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0xF];
+    }
+  }
+  return text + (token.truncated ? "...\"" : "\"");
 }
 
 // Reads values separated by any white space, keeping count of lines for the messages.
 class ValueReader {
  public:
-  explicit ValueReader(std::istream& in) : in_(in) {}
+  explicit ValueReader(std::istream& in) : in_(in) { SkipByteOrderMark(); }
 
   int line() const { return line_; }
+  // More was read than any good file needs before its last value.
+  bool overlong() const { return read_ > kMaxBytesBeforeLastValue; }
 
-  // Skips white space; false at the end of the input.
+  // Skips white space; false at the end of the input, or past the limit of bytes.
   bool SkipBlanks() {
     char c = 0;
-    while (in_.get(c)) {
+    while (Get(c)) {
       if (c == '\n') ++line_;
       if (!IsBlank(c)) {
-        in_.unget();
+        Unget();
         return true;
       }
     }
@@ -82,9 +105,13 @@ class ValueReader {
     std::size_t digits = 0;
     std::size_t length = 0;
     char c = 0;
-    while (in_.get(c)) {
+    while (Get(c)) {
       if (IsBlank(c)) {
-        in_.unget();
+        Unget();
+        break;
+      }
+      if (length == kMaxTokenLength) {
+        token.tooLong = true;
         break;
       }
       if (length < kShownTokenLength) {
@@ -116,8 +143,43 @@ class ValueReader {
   bool failed() const { return in_.bad(); }
 
  private:
+  bool Get(char& c) {
+    if (overlong()) return false;
+    lastFromPending_ = pendingPos_ < pending_.size();
+    if (lastFromPending_) {
+      c = pending_[pendingPos_++];
+    } else if (!in_.get(c)) {
+      return false;
+    }
+    ++read_;
+    return true;
+  }
+  void Unget() {
+    if (lastFromPending_) {
+      --pendingPos_;
+    } else {
+      in_.unget();
+    }
+    --read_;
+  }
+
+  // Only a whole mark is skipped; the bytes of a partial one are read again as text.
+  void SkipByteOrderMark() {
+    char c = 0;
+    for (const char expected : kUtf8ByteOrderMark) {
+      if (in_.peek() != static_cast<unsigned char>(expected) || !in_.get(c)) return;
+      pending_ += c;
+    }
+    pending_.clear();
+    read_ = static_cast<std::int64_t>(kUtf8ByteOrderMark.size());
+  }
+
   std::istream& in_;
+  std::string pending_;  // read from the stream already, to be read again
+  std::size_t pendingPos_ = 0;
+  bool lastFromPending_ = false;
   int line_ = 1;
+  std::int64_t read_ = 0;
 };
 
 std::string OutsideRange(std::string_view what, std::int32_t value, std::string_view range) {
@@ -161,55 +223,6 @@ ConfigLoadResult Failure(int line, std::string reason) {
   return ConfigLoadResult{std::nullopt, ConfigLoadError{line, std::move(reason)}};
 }
 
-fs::path ResolveSymlinks(fs::path path) {
-  // Follow the chain by hand so that a link to a file not yet created still names that file.
-  constexpr int kMaxLinks = 40;
-  std::error_code ec;
-  for (int i = 0; i < kMaxLinks && fs::is_symlink(fs::symlink_status(path, ec)); ++i) {
-    const fs::path link = fs::read_symlink(path, ec);
-    if (ec) break;
-    path = link.is_absolute() ? link : path.parent_path() / link;
-  }
-  return path;
-}
-
-// The old file must not be replaced when the user may not write it: a read-only file stays
-// read-only even for an account whose rights would let it replace the file.
-bool MayWriteExisting(const fs::path& target) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(target, ec);
-  if (ec) return false;
-  if (!fs::is_regular_file(status)) return false;
-  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
-  // Opening for appending changes nothing, but fails where the rights of this account do.
-  std::ofstream probe(target, std::ios::binary | std::ios::app);
-  return probe.is_open();
-}
-
-fs::path TemporaryBeside(const fs::path& target) {
-  std::random_device random;
-  std::uniform_int_distribution<std::uint32_t> digits;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    std::ostringstream name;
-    name << "." << target.filename().string() << "." << std::hex << digits(random) << ".tmp";
-    fs::path candidate = target;
-    candidate.replace_filename(name.str());
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
-  }
-  return {};
-}
-
-bool WriteWhole(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  if (!out.good()) return false;
-  out.close();
-  return !out.fail();
-}
-
 }  // namespace
 
 std::string FormatConfig(const Settings& settings) {
@@ -227,12 +240,21 @@ ConfigLoadResult ParseConfig(std::istream& in) {
   for (int index = 0; index < kSettingValueCount; ++index) {
     if (!reader.SkipBlanks()) {
       if (reader.failed()) return Failure(reader.line(), "the file could not be read.");
+      if (reader.overlong()) {
+        return Failure(reader.line(), "the " + std::to_string(kSettingValueCount) +
+                                          " values do not lie within the file's first MiB.");
+      }
       return Failure(reader.line(), "the file ends after " + std::to_string(index) + " of " +
                                         std::to_string(kSettingValueCount) + " values.");
     }
     const int line = reader.line();
     const Token token = reader.ReadToken();
     if (reader.failed()) return Failure(line, "the file could not be read.");
+    if (token.tooLong) return Failure(line, Quoted(token) + " is too long to be a value.");
+    if (reader.overlong()) {
+      return Failure(line, "the " + std::to_string(kSettingValueCount) +
+                               " values do not lie within the file's first MiB.");
+    }
     if (!token.isNumber) return Failure(line, Quoted(token) + " is not a whole number.");
     if (!token.fits) return Failure(line, Quoted(token) + " does not fit in 32 bits.");
     const auto value = static_cast<std::int32_t>(token.value);
@@ -244,11 +266,9 @@ ConfigLoadResult ParseConfig(std::istream& in) {
 }
 
 ConfigLoadResult LoadConfigFile(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return Failure(0, "The file cannot be opened for reading.");
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return Failure(0, "The file cannot be opened for reading.");
-  return ParseConfig(in);
+  const platform::OpenedFile file = platform::OpenRegularFile(path);
+  if (!file.stream) return Failure(0, file.reason);
+  return ParseConfig(*file.stream);
 }
 
 std::string LoadFailureMessage(const ConfigLoadError& error) {
@@ -260,36 +280,9 @@ std::string LoadFailureMessage(const ConfigLoadError& error) {
 }
 
 bool SaveConfigFile(const fs::path& path, const Settings& settings) {
-  fs::path temporary;
   try {
-    const fs::path target = ResolveSymlinks(path);
-    std::error_code ec;
-    const bool exists = fs::exists(fs::symlink_status(target, ec));
-    if (exists && !MayWriteExisting(target)) return false;
-
-    temporary = TemporaryBeside(target);
-    if (temporary.empty()) return false;
-    if (!WriteWhole(temporary, FormatConfig(settings))) {
-      fs::remove(temporary, ec);
-      return false;
-    }
-    if (exists) {
-      // Keep the old file's rights; failing to is no reason to lose the save.
-      const fs::file_status old = fs::status(target, ec);
-      if (!ec) fs::permissions(temporary, old.permissions(), ec);
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-      fs::remove(temporary, ec);
-      return false;
-    }
-    return true;
-  } catch (...) {
-    // Allocation or path conversion failures: the old file has not been touched yet.
-    if (!temporary.empty()) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-    }
+    return platform::ReplaceFileContents(path, FormatConfig(settings));
+  } catch (const std::bad_alloc&) {
     return false;
   }
 }

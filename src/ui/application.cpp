@@ -69,6 +69,21 @@ bool Application::UserPressAccelerator(char letter) {
   return mainForm_ != nullptr && mainForm_->UserPressAccelerator(letter);
 }
 
+bool Application::SwallowsUserInput(UserInput input, long id) {
+  switch (input) {
+    case UserInput::Press:
+      // A key repeats while held down: it stays swallowed as long as its first press was.
+      if (!inputHeld_ && !heldDown_.contains(id)) return false;
+      heldDown_.insert(id);
+      return true;
+    case UserInput::Release:
+      return heldDown_.erase(id) != 0 || inputHeld_;
+    case UserInput::Other:
+      return inputHeld_;
+  }
+  return false;
+}
+
 void Application::ShowException(const std::exception& error) {
   ShowMessageBox(error.what(), title_, MessageIcon::Error);
 }

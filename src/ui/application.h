@@ -3,11 +3,14 @@
 // application-wide tool-tip timings. Exactly one exists at a time; forms find it through
 // Instance().
 #include <exception>
+#include <set>
 #include <string>
 
 namespace stickvane::ui {
 
 class Form;
+
+enum class UserInput { Press, Release, Other };
 
 struct HintTimings {
   int pauseMs = 500;       // pointer rest before a tool tip shows
@@ -51,6 +54,17 @@ class Application {
   // Alt with a letter, as the backend received it for the main form.
   bool UserPressAccelerator(char letter);
 
+  // While the user's input is held, the keys, mouse buttons and wheel that reach the program's
+  // windows act on none of them: a key capture owns that input. A key or button pressed while
+  // held stays held until its release, even after the hold has ended, so a window never sees
+  // half of a keystroke or a click.
+  void HoldUserInput() { inputHeld_ = true; }
+  void ReleaseUserInput() { inputHeld_ = false; }
+  bool UserInputHeld() const { return inputHeld_; }
+  // Asked by the backend for each key, mouse-button or wheel event on its way to one of our
+  // windows; `id` tells keys and buttons apart in the backend's own terms. True: drop it.
+  bool SwallowsUserInput(UserInput input, long id);
+
   // The toolkit's standard box for an error that escaped to the top.
   void ShowException(const std::exception& error);
 
@@ -61,6 +75,8 @@ class Application {
   HintTimings hints_;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool inputHeld_ = false;
+  std::set<long> heldDown_;  // pressed while held, not yet released
 };
 
 }  // namespace stickvane::ui

@@ -1,5 +1,6 @@
 // Assigning keys and mouse buttons to slots through the capture window, and clearing slots.
 #include "program_fixture.h"
+#include "ui/application.h"
 
 namespace stickvane::test {
 namespace {
@@ -49,6 +50,23 @@ TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
     EXPECT_EQ(Form().Emulation().tables.bindings[1][1], c.code);
     EXPECT_FALSE(ScanKey().Visible());
   }
+}
+
+// The windows drop the user's input while it is held (see the backends' tests); the capture
+// holds it from its start until the key that ended it is up again.
+TEST_F(CaptureTest, TheUserInputIsHeldUntilTheKeyThatEndedTheCaptureIsUp) {
+  ui::Application& application = *ui::Application::Instance();
+  bool heldDuringCapture = false;
+  headless::PostMessage([&] { heldDuringCapture = application.UserInputHeld(); });
+  headless::PostMessage([] { fake::PressKey(' '); });
+  ClickDefine(6);
+  EXPECT_TRUE(heldDuringCapture);
+  EXPECT_EQ(Form().DefineButton(6).Caption(), "(Space)");
+  Ticks(3);
+  EXPECT_TRUE(application.UserInputHeld()) << "Space is still down";
+  fake::ReleaseKey(' ');
+  Ticks(1);
+  EXPECT_FALSE(application.UserInputHeld());
 }
 
 TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #define STICKVANE_HAVE_FORK 1
@@ -145,7 +147,72 @@ TEST_F(ConfigFileTest, SaveThroughLinkReplacesTheLinkedFile) {
   EXPECT_EQ(FolderNames(), (std::set<std::string>{"link.qvx", "real.qvx"}));
 }
 
+// Only a regular file is read: anything else is refused before a byte is read, so the load
+// neither blocks (a FIFO without a writer) nor reads for ever (a link to /dev/zero).
+TEST_F(ConfigFileTest, OnlyARegularFileIsRead) {
+  struct NotAFile {
+    const char* what;
+    fs::path path;
+    std::function<bool(const fs::path&)> make;
+    const char* reason;
+  };
+  const NotAFile cases[] = {
+#ifdef _WIN32
+      {"folder", folder_, [](const fs::path&) { return true; },
+       "The file cannot be opened for reading."},
+      {"the NUL device", "NUL", [](const fs::path&) { return true; }, "It is not a regular file."},
+#else
+      {"folder", folder_, [](const fs::path&) { return true; }, "It is not a regular file."},
+#endif
 #ifdef STICKVANE_HAVE_FORK
+      {"FIFO", folder_ / "fifo.qvx", [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0; },
+       "It is not a regular file."},
+      {"link to /dev/zero", folder_ / "zero.qvx",
+       [](const fs::path& p) { return symlink("/dev/zero", p.c_str()) == 0; },
+       "It is not a regular file."},
+#endif
+  };
+  for (const NotAFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(c.path));
+    const ConfigLoadResult result = LoadConfigFile(c.path);
+    EXPECT_FALSE(result.settings.has_value());
+    EXPECT_EQ(result.error.line, 0);
+    EXPECT_EQ(result.error.reason, c.reason);
+  }
+}
+
+// A save removes the temporaries an interrupted save of the same file left, and no other file.
+TEST_F(ConfigFileTest, SaveRemovesStaleTemporariesOfItsTarget) {
+  const std::set<std::string> kept = {"flight.qvx", ".other.qvx.stickvane-0badf00d.tmp",
+                                      ".flight.qvx.stickvane-12.tmp", ".flight.qvx.tmp",
+                                      "flight.qvx.stickvane-0badf00d.tmp"};
+  for (const std::string& name : kept) WriteBytes(folder_ / name, "x");
+  for (const char* stale :
+       {".flight.qvx.stickvane-0badf00d.tmp", ".flight.qvx.stickvane-00000000.tmp"}) {
+    WriteBytes(folder_ / stale, "half a save");
+  }
+  ASSERT_TRUE(SaveConfigFile(file_, SomeSettings()));
+  EXPECT_EQ(FolderNames(), kept);
+  EXPECT_EQ(ReadBytes(file_), FormatConfig(SomeSettings()));
+}
+
+#ifdef STICKVANE_HAVE_FORK
+// Root saving over another user's file hands the new file to that user, as the old one was.
+TEST_F(ConfigFileTest, RootSavingOverAnotherUsersFileKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  WriteBytes(file_, "old");
+  const uid_t user = 65534;  // nobody
+  const gid_t group = 65534;
+  ASSERT_EQ(chown(file_.c_str(), user, group), 0);
+  ASSERT_TRUE(SaveConfigFile(file_, SomeSettings()));
+  struct stat status {};
+  ASSERT_EQ(stat(file_.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, user);
+  EXPECT_EQ(status.st_gid, group);
+  EXPECT_EQ(ReadBytes(file_), FormatConfig(SomeSettings()));
+}
+
 // A write that fails part-way for real: a child process may write no more than a few bytes to
 // any file, so the new file cannot be completed.
 TEST_F(ConfigFileTest, InterruptedSaveLeavesTheOldFileWhole) {

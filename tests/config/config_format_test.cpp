@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -176,7 +179,18 @@ TEST(ConfigFormatTest, BadFileIsRefusedWithTheLineAtFault) {
       {"hexadecimal", FileWith(80, "0x10"), 80, "\"0x10\" is not a whole number."},
       {"fraction", FileWith(17, "1.5"), 17, "\"1.5\" is not a whole number."},
       {"long junk", FileWith(5, std::string(1000, 'x')), 5,
-       "\"" + std::string(24, 'x') + "...\" is not a whole number."},
+       "\"" + std::string(24, 'x') + "...\" is too long to be a value."},
+      {"long run of zeros", FileWith(5, std::string(33, '0')), 5,
+       "\"" + std::string(24, '0') + "...\" is too long to be a value."},
+      {"bytes that are not printable", FileWith(7, std::string("1\0\x01\xff\\z", 6)), 7,
+       "\"1\\x00\\x01\\xff\\x5cz\" is not a whole number."},
+      {"a byte-order mark not at the start",
+       FileWith(2,
+                "\xEF\xBB\xBF"
+                "1"),
+       2, "\"\\xef\\xbb\\xbf1\" is not a whole number."},
+      {"blanks beyond a mebibyte", std::string(1 << 20, ' ') + FileWith(0, ""), 1,
+       "the 121 values do not lie within the file's first MiB."},
       {"above 32 bits", FileWith(20, "2147483648"), 20, "\"2147483648\" does not fit in 32 bits."},
       {"below 32 bits", FileWith(20, "-2147483649"), 20,
        "\"-2147483649\" does not fit in 32 bits."},
@@ -198,6 +212,52 @@ TEST(ConfigFormatTest, BadFileIsRefusedWithTheLineAtFault) {
     EXPECT_EQ(result.error.line, c.line);
     EXPECT_EQ(result.error.reason, c.reason);
   }
+}
+
+// Input that never ends, as a device or a FIFO can give: the reader stops at its limits.
+class EndlessBuffer : public std::streambuf {
+ public:
+  explicit EndlessBuffer(char fill) { std::fill(std::begin(chunk_), std::end(chunk_), fill); }
+
+ protected:
+  int_type underflow() override {
+    setg(chunk_, chunk_, chunk_ + sizeof chunk_);
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  char chunk_[4096];
+};
+
+TEST(ConfigFormatTest, EndlessInputIsAFaultOfItsLine) {
+  struct Endless {
+    char fill;
+    const char* reason;
+  };
+  for (const Endless c :
+       {Endless{'\0',
+                "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00"
+                "\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00"
+                "\\x00\\x00\\x00...\" is too long to be a value."},
+        Endless{'7', "\"777777777777777777777777...\" is too long to be a value."},
+        Endless{' ', "the 121 values do not lie within the file's first MiB."}}) {
+    SCOPED_TRACE(static_cast<int>(c.fill));
+    EndlessBuffer buffer(c.fill);
+    std::istream in(&buffer);
+    const ConfigLoadResult result = ParseConfig(in);
+    EXPECT_FALSE(result.settings.has_value());
+    EXPECT_EQ(result.error.line, 1);
+    EXPECT_EQ(result.error.reason, c.reason);
+  }
+}
+
+TEST(ConfigFormatTest, AUtf8ByteOrderMarkIsSkipped) {
+  const std::string text = FormatConfig(VariedSettings());
+  const ConfigLoadResult result = Parse("\xEF\xBB\xBF" + text);
+  ASSERT_TRUE(result.settings.has_value()) << LoadFailureMessage(result.error);
+  EXPECT_EQ(*result.settings, VariedSettings());
+  // Half a mark is no mark: the first value is bad.
+  EXPECT_EQ(Parse("\xEF\xBB" + text).error.line, 1);
 }
 
 TEST(ConfigFormatTest, FailureMessageNamesTheLineAndKeepsTheConfiguration) {

@@ -21,6 +21,20 @@ rm -f "$reports"
 . "$(dirname "$0")/e2e-common.sh"
 
 last_report() { tail -n 1 "$reports" 2>/dev/null; }
+# What the window shows (see window_probe.cpp), rewritten every tick.
+window="$work/$case_name.window"
+rm -f "$window"
+export STICKVANE_E2E_WINDOW="$window"
+window_line() { grep "^$1 " "$window" 2>/dev/null | head -n 1; }
+page_is() { [ "$(window_line page)" = "page $1" ]; }
+capturing_is() { [ "$(window_line capturing)" = "capturing $1" ]; }
+slot_caption() { window_line "slot $1" | cut -d' ' -f5-; }
+slot_caption_is() { [ "$(slot_caption "$1")" = "$2" ]; }
+# Every caption but that of slot $1, and the settings but its key code (line 74 + cell).
+window_except_slot() {
+  grep -v -e "^slot $1 " -e '^capturing ' "$window" |
+    awk -v f=$((75 + $1)) '$1 == "settings" { $f = "-" } { print }'
+}
 report_count() { wc -l <"$reports"; }
 # field <n>: field n (1 roll, 2 pitch, 3 throttle, 4 yaw, 5 buttons) of the last report.
 field() { last_report | awk -v n="$1" '{print $n}'; }
@@ -98,6 +112,41 @@ case "$case_name" in
     xdotool keyup Control_L
     ;;
   capture)
+    # The key that ends a capture belongs to it alone: the bottom row's accelerator letters
+    # click nothing, Space and Enter press nothing and start no second capture, Tab and the
+    # arrows move neither the focus nor the page, and the program runs on.
+    wait_until 10 test -s "$window" || fail "no window state"
+    read -r _ _ tab_x tab_y < <(window_line "tab 3")
+    xdotool mousemove "$tab_x" "$tab_y" click 1
+    wait_until 3 page_is 3 || fail "the Joystick Buttons page did not open"
+    cell=7  # joystick button 2, last slot
+    read -r _ _ slot_x slot_y _ < <(window_line "slot $cell")
+    sleep 0.2
+    before=$(window_except_slot $cell)
+    for key in z:Z x:X d:D space:Space Return:Enter Escape:Esc Tab:Tab Right:Right \
+               Left:Left Down:Down q:Q; do
+      name=${key%%:*}
+      caption="(${key#*:})"
+      xdotool mousemove "$slot_x" "$slot_y"
+      xdotool mousedown 1
+      sleep 0.1
+      xdotool mouseup 1
+      wait_until 3 capturing_is 1 || fail "$name: no capture"
+      sleep 0.2
+      xdotool key "$name"
+      wait_until 3 slot_caption_is $cell "$caption" ||
+        fail "$name: the slot reads \"$(slot_caption $cell)\""
+      # Whatever the key could still set off has had time to show.
+      sleep 0.5
+      kill -0 "$pid" 2>/dev/null || fail "$name: the program ended"
+      capturing_is 0 || fail "$name: a second capture started"
+      slot_caption_is $cell "$caption" || fail "$name: the slot changed to $(slot_caption $cell)"
+      after=$(window_except_slot $cell)
+      [ "$after" = "$before" ] ||
+        fail "$name: the window changed: $(diff <(echo "$before") <(echo "$after") | head -n 5)"
+    done
+      ;;
+    capture_click)
     # A define button clicked in one command, as a touchpad tap does: the click's press and
     # release reach the window and the hooks at about the same time. Each capture it starts
     # must wait for the next key, and that key must land in the clicked slot. The window sits

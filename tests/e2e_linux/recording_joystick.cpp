@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/joystick_device.h"
+#include "window_probe.h"
 
 namespace stickvane::platform {
 
@@ -32,6 +33,8 @@ class RecordingJoystick final : public JoystickDevice {
     }
     for (int i = 0; i < 8; ++i) std::fputc(report.Digital[i] != 0 ? '1' : '0', file_.get());
     std::fputc('\n', file_.get());
+    // Once a tick, as the reports: the window as it stands now.
+    test::WriteWindowState();
     return std::fflush(file_.get()) == 0;
   }
 

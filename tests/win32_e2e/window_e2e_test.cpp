@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,13 @@ TEST_F(StickvaneWindow, ACaptureNamesTheNextKeyAndBindsIt) {
     GetClientRect(capturing, &client);
     EXPECT_EQ(client.right, 200);
     EXPECT_EQ(client.bottom, 100);
+    // Centred over the main window as it stands, title bar and frame included.
+    RECT main{};
+    RECT own{};
+    GetWindowRect(window_.Handle(), &main);
+    GetWindowRect(capturing, &own);
+    EXPECT_LE(std::abs((main.left + main.right) - (own.left + own.right)), 2);
+    EXPECT_LE(std::abs((main.top + main.bottom) - (own.top + own.bottom)), 2);
     // Nothing changes until the key comes.
     Sleep(kQuietPeriodMs);
     EXPECT_EQ(ControlText(button), "<not defined>");
@@ -199,6 +207,107 @@ TEST_F(StickvaneWindow, ACaptureNamesTheNextKeyAndBindsIt) {
   EXPECT_TRUE(WaitForReport([](const JoystickReport& r) { return DigitalOf(r, 1) == 1; }));
   ASSERT_TRUE(input_.ReleaseKey('Q'));
   EXPECT_TRUE(WaitForReport([](const JoystickReport& r) { return DigitalOf(r, 1) == 0; }));
+}
+
+// What the window holds, read back through the controls: every assignment caption of the
+// buttons page, every list box's pick and the active page.
+struct WindowState {
+  std::vector<std::string> captions;
+  std::vector<int> picks;
+  int page = -1;
+  bool operator==(const WindowState&) const = default;
+};
+
+class StateReader {
+ public:
+  // Finds the controls once; looking them up is far slower than reading them.
+  StateReader(const MainWindow& window, HWND skipped) : window_(window) {
+    for (int group = 1; group <= 8; ++group) {
+      const std::string caption =
+          "Joystick Button " + std::to_string(group) + " is emulated by any of...";
+      for (const int left : {5, 155, 300, 445}) {
+        const HWND button = window.DefineButton(caption.c_str(), left);
+        if (button != skipped) buttons_.push_back(button);
+      }
+    }
+    boxes_ = window.MappingBoxes();
+  }
+
+  WindowState Read() const {
+    WindowState state;
+    for (const HWND button : buttons_) state.captions.push_back(ControlText(button));
+    for (const HWND box : boxes_) state.picks.push_back(ComboSelection(box));
+    state.page = window_.ActiveTab();
+    return state;
+  }
+
+ private:
+  const MainWindow& window_;
+  std::vector<HWND> buttons_;
+  std::vector<HWND> boxes_;
+};
+
+// The key that ends a capture belongs to it: the letters of the bottom row's accelerators
+// click nothing ("&Zero config" would clear every binding, "E&xit emulation" end the program),
+// Space and Enter press no button and start no second capture, Tab and the arrows move neither
+// the focus nor the page.
+TEST_F(StickvaneWindow, TheKeyThatEndsACaptureActsOnNothingElse) {
+  ASSERT_TRUE(window_.ClickTab(input_, 3));
+  const HWND button = window_.DefineButton(kButton2Group, 445);
+  ASSERT_NE(button, nullptr);
+  const StateReader reader(window_, button);
+  const WindowState before = reader.Read();
+  ASSERT_EQ(before.page, 3);
+  ASSERT_EQ(before.captions.size(), 31u);
+  struct Key {
+    WORD key;
+    const char* caption;
+  };
+  const Key keys[] = {
+      {'Z', "(Z)"},           {'X', "(X)"},         {'D', "(D)"},      {VK_SPACE, "(Space)"},
+      {VK_RETURN, "(Enter)"}, {VK_ESCAPE, "(Esc)"}, {VK_TAB, "(Tab)"}, {VK_RIGHT, "(Right)"},
+      {VK_LEFT, "(Left)"},    {VK_DOWN, "(Down)"},  {'Q', "(Q)"}};
+  for (const Key& key : keys) {
+    SCOPED_TRACE(key.caption);
+    ASSERT_TRUE(ClickCentre(input_, button));
+    ASSERT_TRUE(WaitUntil([] { return VisibleCaptureWindow() != nullptr; }, kEventTimeoutMs))
+        << "no capture window";
+    ASSERT_TRUE(input_.PressKey(key.key));
+    ASSERT_TRUE(input_.ReleaseKey(key.key));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(button) == key.caption; }, kEventTimeoutMs))
+        << "the button reads \"" << ControlText(button) << "\"";
+    // Whatever the key could still set off has had time to show.
+    Sleep(kQuietPeriodMs);
+    ASSERT_FALSE(program_.HasExited()) << "the key ended the program";
+    EXPECT_EQ(VisibleCaptureWindow(), nullptr) << "a second capture started";
+    EXPECT_EQ(ControlText(button), key.caption);
+    const WindowState after = reader.Read();
+    EXPECT_EQ(after.page, before.page);
+    EXPECT_EQ(after.captions, before.captions);
+    EXPECT_EQ(after.picks, before.picks);
+  }
+}
+
+// A speed button never takes the keyboard focus, so no key typed after a click (Space, Enter)
+// reaches it.
+TEST_F(StickvaneWindow, AClickedButtonDoesNotTakeTheFocus) {
+  ASSERT_TRUE(window_.ClickTab(input_, 3));
+  const HWND button = window_.DefineButton(kButton2Group, 300);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(ClickCentre(input_, button));
+  ASSERT_TRUE(WaitUntil([] { return VisibleCaptureWindow() != nullptr; }, kEventTimeoutMs));
+  ASSERT_TRUE(input_.PressKey('K'));
+  ASSERT_TRUE(input_.ReleaseKey('K'));
+  ASSERT_TRUE(WaitUntil([&] { return ControlText(button) == "(K)"; }, kEventTimeoutMs));
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(window_.Handle(), nullptr), &info));
+  EXPECT_NE(info.hwndFocus, button) << "the define button holds the focus";
+  // Space now goes to whatever has the focus, which is no button.
+  ASSERT_TRUE(input_.PressKey(VK_SPACE));
+  ASSERT_TRUE(input_.ReleaseKey(VK_SPACE));
+  Sleep(kQuietPeriodMs);
+  EXPECT_EQ(VisibleCaptureWindow(), nullptr) << "Space started a capture";
 }
 
 }  // namespace

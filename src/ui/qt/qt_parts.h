@@ -7,6 +7,7 @@
 #include "ui/control_peer.h"
 #include "ui/types.h"
 
+class QApplication;
 class QWidget;
 
 namespace stickvane::ui {
@@ -41,6 +42,9 @@ QColor ColorOf(Color color);
 // The designed "MS Sans Serif" 8 point is a Windows bitmap font; here a metric-compatible
 // sans serif at the pixel size the layout was planned for stands in.
 QFont FontFor(const Font& font);
+
+// Makes the application's hold on the user's input act on the events of every window; once.
+void InstallInputHold(QApplication& application);
 
 // The application-wide tool-tip settings as the application last set them.
 const HintTimings& CurrentHintTimings();

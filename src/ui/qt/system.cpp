@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/qt/display_check.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/termination_signals.h"
 
@@ -42,6 +43,7 @@ namespace backend {
 
 void Initialise() {
   if (QApplication::instance() == nullptr) {
+    qt::CheckDisplay();
     // QApplication keeps references to these for its whole life. QT_QPA_PLATFORM still
     // chooses the platform, as for any Qt program.
     static int argc = 1;
@@ -50,6 +52,7 @@ void Initialise() {
     gOwnApplication = new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);  // the layer decides when the program ends
+  qt::InstallInputHold(*qApp);
   if (dynamic_cast<StickvaneStyle*>(QApplication::style()) == nullptr) {
     // Fusion looks the same on every desktop, so the designed sizes hold everywhere.
     QApplication::setStyle(new StickvaneStyle(QStyleFactory::create("Fusion")));

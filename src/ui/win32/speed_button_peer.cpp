@@ -1,5 +1,6 @@
-// Speed buttons: a push BUTTON that never takes part in Tab order; "&" in the caption marks
-// its accelerator, which the form handles (see PressAccelerator).
+// Speed buttons: a push BUTTON that never takes the keyboard focus, so no key typed later
+// (Space, Enter) presses it again; "&" in the caption marks its accelerator, which the form
+// handles (see PressAccelerator).
 #include <windows.h>
 
 #include "ui/speed_button.h"
@@ -29,8 +30,61 @@ class SpeedButtonPeer : public WindowPeer {
     return 0;
   }
 
+ protected:
+  // The button's own procedure takes the focus when pressed; the press is followed here
+  // instead, with the system drawing the pushed state.
+  LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONDBLCLK:
+        pressing_ = true;
+        SetCapture(Handle());
+        SendMessageA(Handle(), BM_SETSTATE, TRUE, 0);
+        return 0;
+      case WM_MOUSEMOVE:
+        if (!pressing_) break;
+        SendMessageA(Handle(), BM_SETSTATE, Inside(lParam), 0);
+        return 0;
+      case WM_LBUTTONUP: {
+        if (!pressing_) break;
+        const bool inside = Inside(lParam);
+        EndPress();
+        // Last: the click may run a nested loop (a key capture, a dialog).
+        if (inside) button_.UserClick();
+        return 0;
+      }
+      case WM_CAPTURECHANGED:
+        if (pressing_) EndPress();
+        break;
+      case WM_SETFOCUS: {
+        // Reached some other way (the dialog manager's arrow keys): handed straight back.
+        const auto previous = reinterpret_cast<HWND>(wParam);
+        SetFocus(previous != nullptr && IsWindow(previous) ? previous
+                                                           : GetAncestor(Handle(), GA_ROOT));
+        return 0;
+      }
+      default:
+        break;
+    }
+    return WindowPeer::WindowMessage(message, wParam, lParam);
+  }
+
  private:
+  bool Inside(LPARAM lParam) const {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    return PtInRect(&client, point) != FALSE;
+  }
+
+  void EndPress() {
+    pressing_ = false;
+    if (GetCapture() == Handle()) ReleaseCapture();
+    SendMessageA(Handle(), BM_SETSTATE, FALSE, 0);
+  }
+
   SpeedButton& button_;
+  bool pressing_ = false;
 };
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Files as the configuration keeps them: read only when they are regular files, and replaced
+// whole and durably, never written in place.
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stickvane::platform {
+
+// A file opened for reading, or why it was not. Opening never waits: a FIFO, a device or a
+// folder is refused before a byte is read, so it can neither block nor feed bytes for ever.
+struct OpenedFile {
+  std::unique_ptr<std::istream> stream;  // null when refused
+  std::string reason;                    // a sentence, when refused
+};
+OpenedFile OpenRegularFile(const std::filesystem::path& path);
+
+// Replaces `path` (links followed to the file they name) by a file holding `text`. The new file
+// is written beside the old one under a temporary name of the program's own, flushed to the
+// disk and then renamed over it, so the old file stays whole whatever happens; the old file's
+// rights (and, where the system keeps them, its owner and group) carry over. Temporaries of the
+// same target left by an interrupted save are removed. False, with the old file untouched, when
+// the target is read-only or anything fails.
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view text);
+
+// The naming of those temporaries: "." + the target's name + ".stickvane-" + 8 hex digits +
+// ".tmp", in the target's folder.
+std::string TemporaryNameFor(const std::filesystem::path& target, std::uint32_t unique);
+bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& candidate);
+
+}  // namespace stickvane::platform

@@ -1,0 +1,136 @@
+// Regular files only, and durable replacement, with the Win32 calls.
+#include <windows.h>
+
+#include <algorithm>
+#include <ios>
+#include <random>
+#include <streambuf>
+
+#include "platform/file_io.h"
+#include "platform/file_io_parts.h"
+
+namespace stickvane::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  void Reset(HANDLE handle) {
+    Close();
+    handle_ = handle;
+  }
+  bool Close() {
+    if (!valid()) return true;
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(handle) != FALSE;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Reads the handle through a small buffer; a failed read throws, which the stream turns into
+// its bad state.
+class HandleBuffer : public std::streambuf {
+ public:
+  explicit HandleBuffer(HANDLE handle) : handle_(handle) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    DWORD count = 0;
+    if (!ReadFile(handle_.get(), buffer_, sizeof buffer_, &count, nullptr)) {
+      throw std::ios_base::failure("read failed");
+    }
+    if (count == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + count);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  Handle handle_;
+  char buffer_[4096];
+};
+
+class HandleStream : public std::istream {
+ public:
+  explicit HandleStream(HANDLE handle) : std::istream(nullptr), buffer_(handle) { rdbuf(&buffer_); }
+
+ private:
+  HandleBuffer buffer_;
+};
+
+bool WriteAll(HANDLE file, std::string_view text) {
+  while (!text.empty()) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1 << 20));
+    if (!WriteFile(file, text.data(), chunk, &written, nullptr) || written == 0) return false;
+    text.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+OpenedFile OpenRegularFile(const fs::path& path) {
+  // A folder does not open without backup semantics; a pipe or a device (CON, NUL, COM1)
+  // opens, and is refused by its type before anything is read.
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {nullptr, "The file cannot be opened for reading."};
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    return {nullptr, "It is not a regular file."};
+  }
+  return {std::make_unique<HandleStream>(handle), {}};
+}
+
+bool ReplaceFileContents(const fs::path& path, std::string_view text) {
+  fs::path temporary;
+  try {
+    const fs::path target = detail::ResolveLinks(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+      return false;
+    }
+    detail::RemoveStaleTemporaries(target);
+
+    std::random_device random;
+    Handle file;
+    for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
+      temporary = target;
+      temporary.replace_filename(TemporaryNameFor(target, random()));
+      file.Reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (!file.valid() && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (!file.valid()) return false;
+    bool good = WriteAll(file.get(), text);
+    good = good && FlushFileBuffers(file.get()) != FALSE;
+    good = file.Close() && good;
+    good = good && MoveFileExW(temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (!good) {
+      DeleteFileW(temporary.c_str());
+      return false;
+    }
+    return true;
+  } catch (...) {
+    if (!temporary.empty()) DeleteFileW(temporary.c_str());
+    return false;
+  }
+}
+
+}  // namespace stickvane::platform

@@ -1,0 +1,77 @@
+// The test build's view of its own window, for the shell tests that play the user with xdotool:
+// where to click (screen positions of the tabs and define buttons) and what the window holds
+// (active page, capture window on show, every assignment caption, the saved form of the
+// settings). Lines:
+//   page <index>
+//   capturing <0|1>
+//   tab <index> <x> <y>
+//   slot <cell> <x> <y> <caption>
+//   settings <the 121 values as one line>
+#include "window_probe.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/main_form.h"
+#include "config/config_file.h"
+#include "ui/application.h"
+#include "ui/qt/widget_peer.h"
+
+namespace stickvane::test {
+
+namespace {
+
+QWidget* TopLevelTitled(const QString& title) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowTitle() == title) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void WriteWindowState() {
+  const char* path = std::getenv("STICKVANE_E2E_WINDOW");
+  ui::Application* application = ui::Application::Instance();
+  if (path == nullptr || application == nullptr) return;
+  const auto* form = dynamic_cast<const TfrmMain*>(application->MainForm());
+  QWidget* window = TopLevelTitled("Stickvane");
+  if (form == nullptr || window == nullptr) return;
+  const auto* tabs = window->findChild<QTabBar*>();
+  const QWidget* capture = TopLevelTitled("Assign joystick button...");
+
+  std::string text;
+  text += "page " + std::to_string(tabs ? tabs->currentIndex() : -1) + "\n";
+  text += std::string("capturing ") + (capture && capture->isVisible() ? "1" : "0") + "\n";
+  for (int i = 0; tabs && i < tabs->count(); ++i) {
+    const QPoint centre = tabs->mapToGlobal(tabs->tabRect(i).center());
+    text += "tab " + std::to_string(i) + " " + std::to_string(centre.x()) + " " +
+            std::to_string(centre.y()) + "\n";
+  }
+  for (int cell = 0; cell < kAssignmentSlotCount; ++cell) {
+    const ui::SpeedButton& button = form->DefineButton(cell);
+    const auto* peer = dynamic_cast<const ui::qt::WidgetPeer*>(button.Peer());
+    QPoint centre(-1, -1);
+    if (peer && peer->Widget() && peer->Widget()->isVisible())
+      centre = peer->Widget()->mapToGlobal(peer->Widget()->rect().center());
+    text += "slot " + std::to_string(cell) + " " + std::to_string(centre.x()) + " " +
+            std::to_string(centre.y()) + " " + button.Caption() + "\n";
+  }
+  std::string settings = FormatConfig(form->ReadSettings());
+  for (char& c : settings) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  text += "settings " + settings + "\n";
+
+  const std::string partial = std::string(path) + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "w");
+  if (file == nullptr) return;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (std::fclose(file) == 0 && written) std::rename(partial.c_str(), path);
+}
+
+}  // namespace stickvane::test
