@@ -165,6 +165,9 @@ case "$case_name" in
         capture_shown || fail "$what: the click that started the capture ended it"
         xdotool key k
         wait_until 3 capture_gone || fail "$what: K did not end the capture"
+        # Input to the window stays held until a tick has seen K up again; a person's next
+        # click comes later than that.
+        sleep 0.2
       done
     done
     # Every slot holds K: holding it presses joystick buttons 2..7, and only them.
