@@ -88,22 +88,13 @@ void* InputSource::Register(HookKind kind, hook::HookProc procedure) {
   if (procedure == nullptr) return nullptr;
   if (!gSource) gSource = Open();
   if (!gSource) return nullptr;
-  for (Registration& slot : gSource->registrations_) {
-    if (slot.procedure != nullptr) continue;
-    slot = {kind, procedure};
-    return &slot;
-  }
-  return nullptr;
+  return gSource->registrations_.Add(kind, procedure);
 }
 
 void InputSource::Unregister(void* registration) {
   if (!gSource) return;
-  bool any = false;
-  for (Registration& slot : gSource->registrations_) {
-    if (&slot == registration) slot = {};
-    any = any || slot.procedure != nullptr;
-  }
-  if (!any) gSource.reset();
+  gSource->registrations_.Remove(registration);
+  if (gSource->registrations_.Empty()) gSource.reset();
 }
 
 std::unique_ptr<InputSource> InputSource::Open() {
@@ -348,15 +339,7 @@ void InputSource::ReadMonitor() {
 }
 
 void InputSource::Deliver(HookKind kind, unsigned message, const void* record) {
-  // A copy, on the stack: a procedure may run code that installs or removes a hook.
-  std::array<hook::HookProc, kMaxRegistrations> procedures{};
-  std::size_t count = 0;
-  for (const Registration& slot : registrations_) {
-    if (slot.procedure != nullptr && slot.kind == kind) procedures[count++] = slot.procedure;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    procedures[i](0, message, reinterpret_cast<win::LPARAM>(record));
-  }
+  registrations_.Call(kind, message, record);
 }
 
 void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {

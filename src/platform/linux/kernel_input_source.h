@@ -13,6 +13,7 @@
 #include "emulation/emulation_tick.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
+#include "platform/linux/hook_registrations.h"
 #include "platform/linux/kernel_event_translator.h"
 
 struct udev;
@@ -61,11 +62,6 @@ class InputSource final : private RecordSink {
 
  private:
   struct Device;
-  struct Registration {
-    HookKind kind = HookKind::Mouse;
-    hook::HookProc procedure = nullptr;
-  };
-  static constexpr std::size_t kMaxRegistrations = 8;
 
   InputSource(udev* context, udev_monitor* monitor);
   static std::unique_ptr<InputSource> Open();
@@ -92,7 +88,7 @@ class InputSource final : private RecordSink {
   std::unique_ptr<QSocketNotifier> monitorNotifier_;
   std::unique_ptr<QTimer> continueTimer_;
   std::vector<std::unique_ptr<Device>> devices_;
-  std::array<Registration, kMaxRegistrations> registrations_{};
+  HookRegistrations registrations_;
   EventTranslator translator_;
   std::unique_ptr<UinputPointer> pointer_;
   std::string problem_;

@@ -74,25 +74,13 @@ void* InputSource::Register(HookKind kind, hook::HookProc procedure) {
   if (procedure == nullptr) return nullptr;
   if (!gSource) gSource = Open();
   if (!gSource) return nullptr;
-  for (Registration& entry : gSource->registrations_) {
-    if (entry.procedure == nullptr) {
-      entry = Registration{kind, procedure};
-      return &entry;
-    }
-  }
-  return nullptr;
+  return gSource->registrations_.Add(kind, procedure);
 }
 
 void InputSource::Unregister(void* registration) {
   if (!gSource) return;
-  auto& list = gSource->registrations_;
-  for (Registration& entry : list) {
-    if (&entry == registration) entry = Registration{};
-  }
-  if (std::all_of(list.begin(), list.end(),
-                  [](const Registration& entry) { return entry.procedure == nullptr; })) {
-    gSource.reset();
-  }
+  gSource->registrations_.Remove(registration);
+  if (gSource->registrations_.Empty()) gSource.reset();
 }
 
 std::unique_ptr<InputSource> InputSource::Open() {
@@ -263,7 +251,7 @@ void InputSource::ReportMove(win::POINT position, bool always, win::DWORD flags)
   }
   lastReported_ = position;
   const win::MSLLHOOKSTRUCT record{position, 0, flags, Now(), 0};
-  CallProcedures(HookKind::Mouse, win::WM_MOUSEMOVE, &record);
+  registrations_.Call(HookKind::Mouse, win::WM_MOUSEMOVE, &record);
 }
 
 void InputSource::HandleButton(unsigned button, bool down) {
@@ -271,7 +259,7 @@ void InputSource::HandleButton(unsigned button, bool down) {
   if (!message) return;
   const win::POINT position = lastReported_.value_or(win::POINT{0, 0});
   const win::MSLLHOOKSTRUCT record{position, message->mouseData, 0, Now(), 0};
-  CallProcedures(HookKind::Mouse, message->message, &record);
+  registrations_.Call(HookKind::Mouse, message->message, &record);
 }
 
 void InputSource::HandleKey(unsigned keycode, bool down) {
@@ -283,19 +271,7 @@ void InputSource::HandleKey(unsigned keycode, bool down) {
   win::DWORD flags = down ? 0 : kKeyUp;
   if (message == win::WM_SYSKEYDOWN || message == win::WM_SYSKEYUP) flags |= kAltDown;
   const win::KBDLLHOOKSTRUCT record{vk, keycode - kKeycodeOffset, flags, Now(), 0};
-  CallProcedures(HookKind::Keyboard, message, &record);
-}
-
-void InputSource::CallProcedures(HookKind kind, unsigned message, const void* record) {
-  // A copy: nothing stops a procedure from running code that installs or removes a hook.
-  std::array<hook::HookProc, kMaxRegistrations> procedures{};
-  std::size_t count = 0;
-  for (const Registration& entry : registrations_) {
-    if (entry.procedure != nullptr && entry.kind == kind) procedures[count++] = entry.procedure;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    procedures[i](0, message, reinterpret_cast<win::LPARAM>(record));
-  }
+  registrations_.Call(HookKind::Keyboard, message, &record);
 }
 
 void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {

@@ -16,6 +16,7 @@
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/event_loop_watch.h"
+#include "platform/linux/hook_registrations.h"
 #include "platform/linux/key_codes.h"
 #include "platform/linux/screen_metrics.h"
 #include "platform/linux/x_display.h"
@@ -46,13 +47,6 @@ class InputSource {
   void InjectAbsoluteMove(const AbsoluteMove& move);
 
  private:
-  // More hooks than the program's two are not needed; a fixed table keeps the calls free of
-  // allocation.
-  static constexpr std::size_t kMaxRegistrations = 8;
-  struct Registration {
-    HookKind kind = HookKind::Mouse;
-    hook::HookProc procedure = nullptr;  // nullptr: a free entry
-  };
   struct Extensions {
     int xinputOpcode = 0;
     std::optional<int> randrEventBase;
@@ -79,12 +73,10 @@ class InputSource {
   // Reports a position as a move: always, or only when it differs from the last one reported.
   void ReportMove(win::POINT position, bool always, win::DWORD flags = 0);
 
-  void CallProcedures(HookKind kind, unsigned message, const void* record);
-
   DisplayPtr display_;
   Window root_;
   Extensions extensions_;
-  std::array<Registration, kMaxRegistrations> registrations_{};
+  HookRegistrations registrations_;
   std::unique_ptr<EventLoopWatch> watch_;
   ScreenRect primary_;
   std::optional<win::POINT> lastReported_;
