@@ -20,14 +20,16 @@ done < /modules/order
 script=$(sed -n 's/.*stickvane\.script=\([^ ]*\).*/\1/p' /proc/cmdline)
 if [ "$verdict" = PASS ]; then
   if mount -t 9p -o ro,trans=virtio,version=9p2000.L,msize=524288,cache=loose host /host; then
-    # The guest's own kernel file systems, and empty writable places; /run is empty so nothing
-    # of the host's udev shows.
+    # The guest's own kernel file systems, and one empty writable place, /run, so nothing of
+    # the host's udev shows. The host's /tmp stays visible: the build, and so the script, may
+    # lie there.
     mount -t proc proc /host/proc
     mount -t sysfs sysfs /host/sys
     mount -t devtmpfs devtmpfs /host/dev
-    mount -t tmpfs tmpfs /host/tmp
     mount -t tmpfs tmpfs /host/run
-    chroot /host /bin/sh -c "cd /tmp && HOME=/tmp PATH=/usr/bin:/bin /bin/sh '$script'" ||
+    mkdir -p /host/run/home /host/run/tmp
+    chroot /host /bin/sh -c \
+      "cd /run/home && HOME=/run/home TMPDIR=/run/tmp PATH=/usr/bin:/bin /bin/sh '$script'" ||
       verdict=FAIL
   else
     echo "stickvane-vm: cannot mount the host's files"

@@ -32,8 +32,8 @@ initramfs=${built[1]}
 guest=$work/guest.sh
 {
   echo '#!/bin/sh'
-  echo 'export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/runtime LANG=C.UTF-8'
-  echo 'mkdir -p /tmp/runtime && chmod 700 /tmp/runtime'
+  echo 'export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/run/runtime LANG=C.UTF-8'
+  echo 'mkdir -p /run/runtime && chmod 700 /run/runtime'
   printf 'exec'
   printf " '%s'" "$program" "$@"
   echo
