@@ -34,6 +34,7 @@
 namespace stickvane {
 
 class TfrmScanKey;
+class TfrmResponse;
 
 // The controls of one mapping row: "n)" [condition] [action] "with" [percent] "% effect".
 struct MappingRowControls {
@@ -68,6 +69,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void sbnConfigSaveClick(ui::Component* sender);
   void sbnConfigLoadClick(ui::Component* sender);
   void sbnExitClick(ui::Component* sender);
+  void sbnResponseClick(ui::Component* sender);
   void sbnDefineJoyBtnClick(ui::Component* sender);
   void sbnUndefineJoyBtnClick(ui::Component* sender);
   void edtEffectKeyPress(ui::Component* sender, char& key);
@@ -88,6 +90,9 @@ class TfrmMain final : public ui::Form, private TickObserver {
   }
   ui::SpeedButton& DefineButton(int cell) const { return *defineButtons_[cell]; }
   ui::SpeedButton& ClearButton(int cell) const { return *clearButtons_[cell]; }
+
+  // Made when first opened.
+  TfrmResponse* ResponseForm() const { return frmResponse_.get(); }
 
   // The settings as the controls hold them now.
   Settings ReadSettings() const;
@@ -115,6 +120,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   static void ShowWarning(std::string_view text);
   // Ends the input hold of the last capture once the key or button that ended it is up.
   void ReleaseCapturedInput();
+  // Waits for the next key or mouse button with the capture window; 0 when the program ends.
+  std::int32_t CaptureKey();
 
   // Start-up state, released by the shutdown in reverse.
   std::unique_ptr<platform::Library> hookLibrary_;
@@ -132,6 +139,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   ui::FileDialog dlgSave_{"dlgSave", ui::FileDialogKind::Save};
   TfrmScanKey* frmScanKey_ = nullptr;
   std::int32_t capturedKey_ = 0;  // ended the last capture and may still be down
+  std::unique_ptr<TfrmResponse> frmResponse_;
+  ResponseSettings response_;  // the response dialog's values, kept while it is closed
 
   std::array<std::array<MappingRowControls, kRowsPerPage>, kMappingPageCount> rows_{};
   ui::UpDown* updnWheelSteps_ = nullptr;
