@@ -153,7 +153,10 @@ void TfrmResponse::ShowCurve(int axis) {
 
 void TfrmResponse::WritePauseKey(std::int32_t code) {
   sbnPause_->SetSpacing(code);
-  sbnPause_->SetCaption(code == 0 ? "(none)" : FormatKeyCode(code, KeyFormatName));
+  std::string caption = code == 0 ? "(none)" : FormatKeyCode(code, KeyFormatName);
+  // Keys without a name (Pause among them) would leave the slot looking empty.
+  if (caption.empty()) caption = "(" + FormatKeyCode(code, KeyFormatDecimal) + ")";
+  sbnPause_->SetCaption(std::move(caption));
 }
 
 void TfrmResponse::Load(const ResponseSettings& settings) {

@@ -151,6 +151,13 @@ TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
     dialog.OkButton().UserClick();
   });
   EXPECT_EQ(Form().Emulation().pause.key, 0);
+
+  // A key without a name shows its code rather than an empty slot.
+  AssignPauseKey(19);  // Pause
+  WithDialog([](TfrmResponse& dialog) {
+    EXPECT_EQ(dialog.PauseSlot().Caption(), "(19)");
+    dialog.CancelButton().UserClick();
+  });
 }
 
 TEST_F(ResponseTest, PauseParksTheStickFreesThePointerAndResumesWhereItWas) {

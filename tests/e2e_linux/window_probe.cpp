@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,14 @@ void WriteWindowState() {
   const char* path = std::getenv("STICKVANE_E2E_WINDOW");
   ui::Application* application = ui::Application::Instance();
   if (path == nullptr || application == nullptr) return;
+  // Reports stop while the joystick is paused or frozen; the window goes on changing.
+  static QTimer* const refresh = [] {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] { WriteWindowState(); });
+    timer->start(100);
+    return timer;
+  }();
+  static_cast<void>(refresh);
   auto* form = dynamic_cast<TfrmMain*>(application->MainForm());
   QWidget* window = TopLevelTitled("Stickvane");
   if (form == nullptr || window == nullptr) return;

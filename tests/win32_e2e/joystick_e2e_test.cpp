@@ -252,8 +252,9 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
       kEventTimeoutMs));
   ASSERT_TRUE(input_.PressKey(VK_PAUSE));
   ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
-  const HWND slot = dialogWindow.BottomButton("");
-  ASSERT_NE(slot, nullptr) << "the slot shows no unnamed key";
+  ASSERT_TRUE(WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; },
+                        kEventTimeoutMs))
+      << "the slot does not show the captured key";
   ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("OK")));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs));
 
