@@ -1,5 +1,4 @@
-// Shows each page of Stickvane.exe, the capture window during a capture and the response dialog,
-// for a screenshot
+// Shows each page of Stickvane.exe, and the capture window during a capture, for a screenshot
 // taken from outside (program_screenshots.sh): for each view it writes the name of the picture
 // and the window's client area on the screen into the request file, and goes on once the
 // photographer has removed that file.
@@ -104,27 +103,6 @@ bool Run(const std::string& request) {
   if (!input.PressKey(VK_ESCAPE) || !input.ReleaseKey(VK_ESCAPE)) return Fail("no key press");
   if (!WaitUntil([&] { return !IsWindowVisible(capture); }, kEventTimeoutMs)) {
     return Fail("the capture did not end");
-  }
-
-  // Alt+R opens the response dialog; its close box (WM_CLOSE) cancels it.
-  if (!input.PressKey(VK_MENU) || !input.PressKey('R') || !input.ReleaseKey('R') ||
-      !input.ReleaseKey(VK_MENU)) {
-    return Fail("no key press");
-  }
-  HWND response = nullptr;
-  if (!WaitUntil(
-          [&] {
-            response = FindWindowA("StickvaneForm", "Response");
-            return response != nullptr && IsWindowVisible(response);
-          },
-          kEventTimeoutMs)) {
-    return Fail("no response dialog");
-  }
-  Settle(input);
-  if (!Photograph(request, "9-frmResponse.png", response)) return false;
-  PostMessageA(response, WM_CLOSE, 0, 0);
-  if (!WaitUntil([&] { return !IsWindowVisible(response); }, kEventTimeoutMs)) {
-    return Fail("the response dialog did not close");
   }
   if (!ExitByExitButton(program)) return Fail("the program did not exit");
   return true;
