@@ -8,6 +8,9 @@ bash "$here/apt-install-missing.sh" \
   build-essential cmake ninja-build pkg-config clang-format \
   libgtest-dev libgmock-dev libbenchmark-dev
 
+# The configuration reader's fuzzer: clang with its libFuzzer and sanitizer runtimes.
+bash "$here/apt-install-missing.sh" clang libclang-rt-14-dev
+
 # The uinput joystick and its test against a real kernel in qemu.
 bash "$here/setup-linux-vm.sh"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain Linux build (tests, the qemu joystick test, and
 # the benchmarks compiled), the unit and program tests again under the address and
-# undefined-behaviour sanitizers, and the Windows build with its tests under Wine.
+# undefined-behaviour sanitizers, a minute of fuzzing the configuration reader, and the Windows
+# build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,5 +22,8 @@ cmake --preset linux-sanitize
 cmake --build --preset linux-sanitize -j "$jobs"
 # The VM's check program is static and runs in the guest; it has nothing to sanitize.
 ctest --preset linux-sanitize -j "$jobs" -LE '^vm$'
+
+echo "== fuzz"
+bash scripts/fuzz.sh 60
 
 bash scripts/test-windows.sh

@@ -41,6 +41,7 @@ void TfrmMain::FormCreate() {
   hookLibrary_ = platform::Library::LoadFromProgramFolder(libraryName);
   if (!hookLibrary_) {
     ShowWarning("Cannot load " + libraryName + "\nProgram is closing");
+    startupFailed_ = true;
     ui::Application::Instance()->Terminate();
     return;
   }
@@ -58,6 +59,7 @@ void TfrmMain::FormCreate() {
       reinterpret_cast<hook::GetInputStatusProc>(hookLibrary_->Find("GetInputStatus"));
   if (!mouseProc || !keyboardProc || !getInputStatus) {
     ShowWarning("Wrong " + libraryName + "\nProgram is closing.");
+    startupFailed_ = true;
     ui::Application::Instance()->Terminate();
     return;
   }

@@ -60,6 +60,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // Start-up and shutdown.
   void FormCreate();
   void FormDestroy();
+  // The start-up stopped the program (the hook library is missing or wrong).
+  bool StartupFailed() const { return startupFailed_; }
 
   // Handlers.
   void TimerTimer(ui::Component* sender);
@@ -128,6 +130,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   std::unique_ptr<platform::InstalledHook> mouseHook_;
   std::unique_ptr<platform::InstalledHook> keyboardHook_;
   InputStatus* inputStatus_ = nullptr;  // borrowed from the hook library
+  bool startupFailed_ = false;
 
   EmulationState emulation_;
   std::unique_ptr<JoystickDevice> joystickDevice_;

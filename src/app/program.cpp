@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace stickvane {
 
@@ -17,15 +19,25 @@ ProgramWindows::ProgramWindows(ui::Application& application) {
 }
 
 int RunProgram() {
-  ui::Application application;
+  std::unique_ptr<ui::Application> application;
   try {
-    SetUpApplication(application);
-    ProgramWindows windows(application);
-    application.Run();
+    application = std::make_unique<ui::Application>();
   } catch (const std::exception& error) {
-    application.ShowException(error);
+    // No window system to show a message box with (no display): one line for whoever
+    // started the program.
+    std::fprintf(stderr, "stickvane: %s\n", error.what());
+    return 1;
   }
-  return 0;
+  try {
+    SetUpApplication(*application);
+    ProgramWindows windows(*application);
+    application->Run();
+    // A launcher or script must be able to tell a start-up that failed from a normal end.
+    return windows.frmMain.StartupFailed() ? 1 : 0;
+  } catch (const std::exception& error) {
+    application->ShowException(error);
+    return 1;
+  }
 }
 
 }  // namespace stickvane

@@ -18,7 +18,8 @@ struct ProgramWindows {
 };
 
 // The program from start to end: the application object, the two windows, the message loop.
-// Returns the process's exit code.
+// Returns the process's exit code: 0 for a normal end, 1 when the start-up failed (no window
+// system, no usable hook library) or an error escaped.
 int RunProgram();
 
 }  // namespace stickvane

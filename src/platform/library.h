@@ -31,4 +31,9 @@ class Library {
 // The hook library's file name on this platform ("Hook.dll" on Windows).
 std::string HookLibraryFileName();
 
+// The path the program was started with (argv[0]), taken once at start, before anything can
+// change the working folder: where the system cannot say where the program lies (Linux without
+// /proc), its folder is found from it.
+void SetStartPath(const char* argv0);
+
 }  // namespace stickvane::platform

@@ -4,6 +4,7 @@
 // setter does nothing by default, so a peer overrides only what its native widget shows.
 // Settings that are fixed at creation (styles, read-only, drop-down count, alignment) are read
 // from the control when the peer is created; StyleChanged asks the peer to read them again.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ class ControlPeer {
   virtual void SetActivePage(int /*index*/) {}
   virtual void SetBevels(BevelCut /*inner*/, BevelCut /*outer*/) {}
   virtual void StyleChanged() {}
+  // A form's whole window on the screen, frame and title bar included; nothing where the
+  // peer cannot tell (no native window yet).
+  virtual std::optional<Rect> FrameBounds() const { return std::nullopt; }
 };
 
 }  // namespace stickvane::ui

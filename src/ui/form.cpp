@@ -35,17 +35,28 @@ void Form::SetShowHint(bool showHint) {
   if (Peer()) Peer()->StyleChanged();
 }
 
+Rect Form::FrameBounds() const {
+  if (Peer()) {
+    if (const auto frame = Peer()->FrameBounds()) return *frame;
+  }
+  return Bounds();
+}
+
 void Form::Show() {
+  // First, so that the window system can tell how large this window's frame is.
+  CreatePeers();
   if (!placed_ && position_ == FormPosition::MainFormCenter) {
     const Application* application = Application::Instance();
     const Form* mainForm = application ? application->MainForm() : nullptr;
     if (mainForm != nullptr && mainForm != this) {
-      SetBounds(mainForm->Left() + (mainForm->Width() - Width()) / 2,
-                mainForm->Top() + (mainForm->Height() - Height()) / 2, Width(), Height());
+      // Centre on centre, each window with its frame, so a title bar does not push it off.
+      const Rect main = mainForm->FrameBounds();
+      const Rect own = FrameBounds();
+      SetBounds(main.left + (main.width - own.width) / 2, main.top + (main.height - own.height) / 2,
+                Width(), Height());
     }
   }
   placed_ = true;
-  CreatePeers();
   SetVisible(true);
 }
 

@@ -26,6 +26,10 @@ class Form : public CaptionedControl {
   int ClientHeight() const { return Height(); }
   void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
+  // The whole window, frame and title bar included, as the window system places it; without a
+  // native window, the frame's corner and the client size.
+  Rect FrameBounds() const;
+
   FormBorder Border() const { return border_; }
   void SetBorder(FormBorder border);
   bool StayOnTop() const { return stayOnTop_; }

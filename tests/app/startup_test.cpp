@@ -32,7 +32,7 @@ TEST_F(ProgramTest, StartsInOrderAndOpensOnTheAboutPageAtTheTopLeft) {
 
 TEST_F(EntryPointTest, MissingLibraryGivesOneMessageAndEndsWithoutATick) {
   fake::SetLibraryMissing(true);
-  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_EQ(RunProgram(), 1) << "a failed start-up ends with a status that says so";
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   const auto& box = headless::MessageBoxes()[0];
   EXPECT_EQ(box.text, "Cannot load libHook.so\nProgram is closing");
@@ -47,7 +47,7 @@ TEST_F(EntryPointTest, LibraryWithoutAnExportGivesOneMessageAndUndoesItsHooks) {
     SCOPED_TRACE(missing);
     ResetSystem();
     fake::SetMissingExport(missing);
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(RunProgram(), 1);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Wrong libHook.so\nProgram is closing."});
     const Calls& calls = fake::Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "open joystick"), 0);

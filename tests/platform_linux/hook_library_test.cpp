@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,43 @@ TEST(LibraryTest, ProgramFolderIsThisTestsFolder) {
   const auto folder = ProgramFolder();
   ASSERT_TRUE(folder.has_value());
   EXPECT_TRUE(fs::exists(*folder / "platform_linux_desktop_tests"));
+}
+
+// Without /proc (a container or chroot without it) the folder comes from the path the program
+// was started with, as the shell resolved it, links followed.
+TEST(LibraryTest, ProgramFolderWithoutProcComesFromTheStartPath) {
+  const fs::path folder = *ProgramFolder();
+  const fs::path noProc = "/nonexistent-proc/self/exe";
+  const fs::path elsewhere = fs::temp_directory_path() / "stickvane-start-path-test";
+  fs::remove_all(elsewhere);
+  fs::create_directories(elsewhere);
+  fs::create_symlink(folder / "platform_linux_desktop_tests", elsewhere / "linked-tests");
+  struct Case {
+    const char* what;
+    std::string start;
+    fs::path working;
+    std::string path;
+    std::optional<fs::path> expected;
+  };
+  const Case cases[] = {
+      {"absolute", (folder / "platform_linux_desktop_tests").string(), "/", "", folder},
+      {"relative", "./platform_linux_desktop_tests", folder, "", folder},
+      {"relative with a folder", folder.filename().string() + "/platform_linux_desktop_tests",
+       folder.parent_path(), "", folder},
+      {"found in PATH", "platform_linux_desktop_tests", "/", "/nonexistent:" + folder.string(),
+       folder},
+      {"empty PATH entry is the working folder", "platform_linux_desktop_tests", folder,
+       "/nonexistent:", folder},
+      {"through a link", (elsewhere / "linked-tests").string(), "/", "", folder},
+      {"not in PATH", "platform_linux_desktop_tests", "/", "/nonexistent", std::nullopt},
+      {"missing file", "./no-such-program", folder, "", std::nullopt},
+      {"no start path", "", folder, folder.string(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ProgramFolderFrom(noProc, c.start, c.working, c.path), c.expected);
+  }
+  fs::remove_all(elsewhere);
 }
 
 TEST(LibraryTest, DoesNotSearchTheSystemsLibraryPath) {

@@ -86,7 +86,8 @@ TEST_P(StickvaneBrokenStart, WarnsOnceAndEnds) {
   ASSERT_TRUE(code.has_value()) << "a further warning: \""
                                 << MessageBoxText(program.MessageBoxes(kWarningCaption).front())
                                 << "\"";
-  EXPECT_EQ(*code, 0u);
+  // A script or launcher must see that the start failed.
+  EXPECT_EQ(*code, 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

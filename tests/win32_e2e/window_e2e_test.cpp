@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,13 @@ TEST_F(StickvaneWindow, ACaptureNamesTheNextKeyAndBindsIt) {
     GetClientRect(capturing, &client);
     EXPECT_EQ(client.right, 200);
     EXPECT_EQ(client.bottom, 100);
+    // Centred over the main window as it stands, title bar and frame included.
+    RECT main{};
+    RECT own{};
+    GetWindowRect(window_.Handle(), &main);
+    GetWindowRect(capturing, &own);
+    EXPECT_LE(std::abs((main.left + main.right) - (own.left + own.right)), 2);
+    EXPECT_LE(std::abs((main.top + main.bottom) - (own.top + own.bottom)), 2);
     // Nothing changes until the key comes.
     Sleep(kQuietPeriodMs);
     EXPECT_EQ(ControlText(button), "<not defined>");

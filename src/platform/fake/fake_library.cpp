@@ -15,6 +15,8 @@ std::string HookLibraryFileName() {
   return "libHook.so";
 }
 
+void SetStartPath(const char*) {}
+
 std::string fake::ProgramFolder() {
   return "/opt/stickvane/bin";
 }

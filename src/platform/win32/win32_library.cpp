@@ -52,6 +52,9 @@ std::string HookLibraryFileName() {
   return "Hook.dll";
 }
 
+// Windows always names the running module (GetModuleFileName); the start path is not needed.
+void SetStartPath(const char*) {}
+
 std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileName) {
   std::wstring path = ProgramPath();
   const std::size_t separator = path.find_last_of(L"\\/");

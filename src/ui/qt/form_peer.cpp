@@ -65,6 +65,12 @@ class FormPeer : public WidgetPeer {
     if (visible && form_.Border() == FormBorder::Dialog) Widget()->activateWindow();
   }
 
+  std::optional<Rect> FrameBounds() const override {
+    if (!Widget()) return std::nullopt;
+    const QRect frame = Widget()->frameGeometry();
+    return Rect{frame.x(), frame.y(), frame.width(), frame.height()};
+  }
+
   void SetText(std::string_view text) override {
     if (Widget()) Widget()->setWindowTitle(QString::fromUtf8(text.data(), std::ssize(text)));
   }

@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/qt/display_check.h"
 #include "ui/qt/qt_parts.h"
 
 namespace stickvane::ui {
@@ -41,6 +42,7 @@ namespace backend {
 
 void Initialise() {
   if (QApplication::instance() == nullptr) {
+    qt::CheckDisplay();
     // QApplication keeps references to these for its whole life. QT_QPA_PLATFORM still
     // chooses the platform, as for any Qt program.
     static int argc = 1;

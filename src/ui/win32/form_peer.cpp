@@ -76,6 +76,12 @@ class FormPeer : public WindowPeer {
     refont(form_);
   }
 
+  std::optional<Rect> FrameBounds() const override {
+    RECT frame{};
+    if (!GetWindowRect(Handle(), &frame)) return std::nullopt;
+    return Rect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+  }
+
   void StyleChanged() override {
     SetWindowLongPtrA(Handle(), GWL_STYLE,
                       static_cast<LONG_PTR>(StyleOf(form_) | (form_.Visible() ? WS_VISIBLE : 0)));

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# exit-status-e2e.sh <program> <work-folder>: the exit status a launcher or script sees. Without
+# a display the program says so in one line and ends with 1 (not Qt's abort); a start-up that
+# fails for want of its hook library ends with 1 after its warning; the exit button ends it
+# with 0; and without /proc (a mount namespace where it is unmounted) the program still finds
+# its folder and its library.
+set -euo pipefail
+program="$1"
+work="$2"
+case_name=exit-status
+mkdir -p "$work"
+log="$work/exit-status.log"
+export STICKVANE_E2E_REPORTS="$work/exit-status.reports"
+
+# shellcheck source=e2e-common.sh
+. "$(dirname "$0")/e2e-common.sh"
+
+main_window_shown() { xdotool search --onlyvisible --name '^Stickvane$' >/dev/null 2>&1; }
+warning_shown() { xdotool search --onlyvisible --name '^Warning!$' >/dev/null 2>&1; }
+
+# expect_status <status> <what>: waits for the program started last to end.
+expect_status() {
+  local status=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
+}
+
+# Alt+X, the exit button's accelerator, in the main window.
+exit_by_keyboard() {
+  wait_until 30 main_window_shown || fail "$1: no main window"
+  # The window takes the keyboard as it opens; the first tick follows start-up.
+  wait_until 10 test -s "$STICKVANE_E2E_REPORTS" || fail "$1: no report"
+  sleep 0.3
+  xdotool key alt+x
+}
+
+for display in "" ":$((RANDOM % 1000 + 5000))"; do
+  status=0
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 || status=$?
+  [ "$status" = 1 ] || fail "display \"$display\": exit status $status, expected 1"
+  [ "$(wc -l <"$log")" = 1 ] || fail "display \"$display\": not one line of output"
+  grep -q '^stickvane: cannot open display ' "$log" || fail "display \"$display\": no clear line"
+done
+
+rm -f "$STICKVANE_E2E_REPORTS"
+start_program "$program"
+exit_by_keyboard "normal run"
+expect_status 0 "the exit button"
+
+# A copy of the program alone in a folder: no libHook.so beside it.
+lonely="$work/without-hook"
+rm -rf "$lonely"
+mkdir -p "$lonely"
+cp "$program" "$lonely/"
+start_program "$lonely/$(basename "$program")"
+wait_until 30 warning_shown || fail "no warning about the missing library"
+warning=$(xdotool search --onlyvisible --name '^Warning!$' | head -1)
+xdotool windowfocus "$warning" key Return
+expect_status 1 "missing hook library"
+rm -rf "$lonely"
+
+if unshare -m true 2>/dev/null; then
+  rm -f "$STICKVANE_E2E_REPORTS"
+  start_program unshare -m sh -c 'umount -l /proc && exec "$0"' "$program"
+  exit_by_keyboard "without /proc"
+  expect_status 0 "without /proc"
+else
+  echo "note: no mount namespace here; the run without /proc is left out"
+fi
+echo "ok: exit status"
