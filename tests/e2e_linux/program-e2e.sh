@@ -30,9 +30,10 @@ page_is() { [ "$(window_line page)" = "page $1" ]; }
 capturing_is() { [ "$(window_line capturing)" = "capturing $1" ]; }
 slot_caption() { window_line "slot $1" | cut -d' ' -f5-; }
 slot_caption_is() { [ "$(slot_caption "$1")" = "$2" ]; }
-# Every caption but that of slot $1, and the settings but its key code (line 74 + cell).
+# Every caption but that of slot $1, and the settings but its key code (line 74 + cell); the
+# joystick line follows the pointer.
 window_except_slot() {
-  grep -v -e "^slot $1 " -e '^capturing ' "$window" |
+  grep -v -e "^slot $1 " -e '^capturing ' -e '^joystick ' "$window" |
     awk -v f=$((75 + $1)) '$1 == "settings" { $f = "-" } { print }'
 }
 report_count() { wc -l <"$reports"; }
