@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "config/presets.h"
+#include "config/response_settings.h"
 #include "config/settings_compiler.h"
 #include "emulation/emulation_tick.h"
 
@@ -23,6 +24,8 @@ class NoPointer final : public PointerInjector {
   void MoveAbsolute(const AbsoluteMove&) override {}
 };
 
+// shaped: every axis with a deadzone and a curve other than 1.0 (pow on every axis), as
+// BM_EmulationTick/1; BM_EmulationTick/0 is the tick at the neutral values.
 void BM_EmulationTick(benchmark::State& state) {
   InputStatus status{};
   status.ScreenWidth = 1920;
@@ -32,6 +35,12 @@ void BM_EmulationTick(benchmark::State& state) {
   status.NormWheel = 0.5;
   EmulationState emulation;
   CompileSettings(DefaultPreset(), emulation.tables, status);
+  if (state.range(0) != 0) {
+    ResponseSettings response;
+    response.axes = {{{10, 15}, {5, 20}, {20, 30}}};
+    response.throttleDeadzone = 5;
+    emulation.response = CompileResponse(response);
+  }
   NullDevice device;
   JoystickChannel channel(device, [](std::string_view) {});
   channel.Open();
@@ -43,7 +52,7 @@ void BM_EmulationTick(benchmark::State& state) {
     benchmark::DoNotOptimize(channel.Report());
   }
 }
-BENCHMARK(BM_EmulationTick);
+BENCHMARK(BM_EmulationTick)->ArgName("shaped")->Arg(0)->Arg(1);
 
 void BM_CompileSettings(benchmark::State& state) {
   const Settings settings = DefaultPreset();

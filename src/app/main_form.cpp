@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/response_form.h"
 #include "app/window_texts.h"
 #include "platform/input_notice.h"
 #include "platform/joystick_device.h"

@@ -35,6 +35,7 @@
 namespace stickvane {
 
 class TfrmScanKey;
+class TfrmResponse;
 
 // The controls of one mapping row: "n)" [condition] [action] "with" [percent] "% effect".
 struct MappingRowControls {
@@ -71,6 +72,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void sbnConfigSaveClick(ui::Component* sender);
   void sbnConfigLoadClick(ui::Component* sender);
   void sbnExitClick(ui::Component* sender);
+  void sbnResponseClick(ui::Component* sender);
   void sbnDefineJoyBtnClick(ui::Component* sender);
   void sbnUndefineJoyBtnClick(ui::Component* sender);
   void edtEffectKeyPress(ui::Component* sender, char& key);
@@ -92,6 +94,9 @@ class TfrmMain final : public ui::Form, private TickObserver {
   }
   ui::SpeedButton& DefineButton(int cell) const { return *defineButtons_[cell]; }
   ui::SpeedButton& ClearButton(int cell) const { return *clearButtons_[cell]; }
+
+  // Made when first opened.
+  TfrmResponse* ResponseForm() const { return frmResponse_.get(); }
 
   // The settings as the controls hold them now.
   Settings ReadSettings() const;
@@ -119,6 +124,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   static void ShowWarning(std::string_view text);
   // Ends the input hold of the last capture once the key or button that ended it is up.
   void ReleaseCapturedInput();
+  // Waits for the next key or mouse button with the capture window; 0 when the program ends.
+  std::int32_t CaptureKey();
 
   // Once per tick: installs both hooks again when the system has dropped the mouse hook.
   void WatchHooks();
@@ -146,6 +153,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   ui::FileDialog dlgSave_{"dlgSave", ui::FileDialogKind::Save};
   TfrmScanKey* frmScanKey_ = nullptr;
   std::int32_t capturedKey_ = 0;  // ended the last capture and may still be down
+  std::unique_ptr<TfrmResponse> frmResponse_;
+  ResponseSettings response_;  // the response dialog's values, kept while it is closed
 
   std::array<std::array<MappingRowControls, kRowsPerPage>, kMappingPageCount> rows_{};
   ui::UpDown* updnWheelSteps_ = nullptr;

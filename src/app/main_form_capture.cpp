@@ -8,6 +8,14 @@ namespace stickvane {
 
 void TfrmMain::sbnDefineJoyBtnClick(ui::Component* sender) {
   auto& button = dynamic_cast<ui::SpeedButton&>(*sender);
+  const std::int32_t code = CaptureKey();
+  if (code == 0) return;
+  button.SetSpacing(code);
+  button.SetCaption(FormatKeyCode(code, KeyFormatName));
+  sbnConfigApplyClick(nullptr);
+}
+
+std::int32_t TfrmMain::CaptureKey() {
   ui::Application& application = *ui::Application::Instance();
 
   // The key or button that ends the capture belongs to it alone: held, it reaches no control of
@@ -24,15 +32,12 @@ void TfrmMain::sbnDefineJoyBtnClick(ui::Component* sender) {
   // the program is the one thing that ends the wait without a key.
   while (inputStatus_->LastKey == 0 && !application.Terminated()) application.WaitMessage();
   frmScanKey_->Close();
-  if (application.Terminated()) return;
+  if (application.Terminated()) return 0;
 
-  const std::int32_t code = inputStatus_->LastKey;
   // Its messages may still be on their way to our windows; the tick ends the hold once the key
   // is up again (see ReleaseCapturedInput).
-  capturedKey_ = code;
-  button.SetSpacing(code);
-  button.SetCaption(FormatKeyCode(code, KeyFormatName));
-  sbnConfigApplyClick(nullptr);
+  capturedKey_ = inputStatus_->LastKey;
+  return capturedKey_;
 }
 
 void TfrmMain::ReleaseCapturedInput() {

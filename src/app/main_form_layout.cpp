@@ -306,6 +306,8 @@ void TfrmMain::BuildBottomRow() {
   AddBottomButton("sbnConfigApply", 385, "&Apply config", "Apply configured settings for emulation",
                   &TfrmMain::sbnConfigApplyClick)
       .SetVisible(false);
+  AddBottomButton("sbnResponse", 385, "&Response...",
+                  "Deadzones, response curves and the pause key", &TfrmMain::sbnResponseClick);
   AddBottomButton("sbnExit", 505, "E&xit emulation", "Stop emulation and exit program",
                   &TfrmMain::sbnExitClick);
 }

@@ -22,6 +22,7 @@ Settings TfrmMain::ReadSettings() const {
   for (int cell = 0; cell < kAssignmentSlotCount; ++cell) {
     settings.keyCodes[cell] = defineButtons_[cell]->Spacing();
   }
+  settings.response = response_;
   return settings;
 }
 
@@ -47,6 +48,8 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
   // store the wheel step count into and waits for the next one.
   if (inputStatus_ == nullptr) return;
   CompileSettings(settings, emulation_.tables, *inputStatus_);
+  emulation_.response = CompileResponse(settings.response);
+  SetPauseKey(emulation_.pause, settings.response.pauseKey);
 }
 
 void TfrmMain::WriteRow(MappingPage page, int row, const MappingRow& values) {
@@ -73,6 +76,7 @@ void TfrmMain::WriteSettings(const Settings& settings) {
   for (int cell = 0; cell < kAssignmentSlotCount; ++cell) {
     WriteKeyCode(cell, settings.keyCodes[cell]);
   }
+  response_ = settings.response;
 }
 
 void TfrmMain::sbnConfigZeroClick(ui::Component*) {

@@ -67,11 +67,13 @@ void TfrmMain::ShowJoystickState() {
   if (!TestPageShowing()) return;
   const JoystickReport& report = channel_.Report();
   auto& grid = *sgrdJoyTest_;
+  // While paused the values would look live; the grid says so instead.
+  const bool paused = emulation_.pause.paused;
   for (int axis = 0; axis < kAxisCount; ++axis) {
-    grid.SetCell(1, axis, std::to_string(report.Analog[axis]));
+    grid.SetCell(1, axis, paused ? "Paused" : std::to_string(report.Analog[axis]));
   }
   for (int button = 0; button < kJoystickButtonCount; ++button) {
-    grid.SetCell(1, kAxisCount + button, KeyState(report.Digital[button]));
+    grid.SetCell(1, kAxisCount + button, paused ? "" : KeyState(report.Digital[button]));
   }
 
   shpJoy_->SetLeft(Scale(report.Analog[0], kMarkerTravel));

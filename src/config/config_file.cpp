@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 
+#include "config/config_response_block.h"
 #include "emulation/mapping_tables.h"
 #include "platform/file_io.h"
 
@@ -140,6 +141,22 @@ class ValueReader {
     return token;
   }
 
+  // The rest of the current line, without its line end; false when it is longer than maxLength
+  // (reading stops there) or nothing is left. Counts the line.
+  bool ReadLine(std::string& line, std::size_t maxLength) {
+    line.clear();
+    char c = 0;
+    while (Get(c)) {
+      if (c == '\n') {
+        ++line_;
+        return true;
+      }
+      if (line.size() == maxLength) return false;
+      line += c;
+    }
+    return !line.empty();
+  }
+
   bool failed() const { return in_.bad(); }
 
  private:
@@ -223,6 +240,37 @@ ConfigLoadResult Failure(int line, std::string reason) {
   return ConfigLoadResult{std::nullopt, ConfigLoadError{line, std::move(reason)}};
 }
 
+// Longer than any line of the [response] block the program writes.
+constexpr std::size_t kMaxBlockLineLength = 64;
+
+// What follows the 121 values. A classic file may hold anything there, and a classic reader
+// ignores it; only a [response] header makes the rest a block, read with the same strictness.
+std::optional<ConfigLoadError> ReadResponseBlock(ValueReader& reader, ResponseSettings& settings) {
+  std::string line;
+  if (!reader.SkipBlanks()) return std::nullopt;
+  if (!reader.ReadLine(line, kMaxBlockLineLength)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.find_last_not_of(" \t") != kResponseBlockHeader.size() - 1 ||
+      line.compare(0, kResponseBlockHeader.size(), kResponseBlockHeader) != 0) {
+    return std::nullopt;
+  }
+  ResponseBlockReader block;
+  int number = reader.line();
+  for (; reader.ReadLine(line, kMaxBlockLineLength); number = reader.line()) {
+    if (auto fault = block.ReadLine(line)) return ConfigLoadError{number, *fault};
+  }
+  if (reader.failed()) return ConfigLoadError{number, "the file could not be read."};
+  if (reader.overlong()) {
+    return ConfigLoadError{number,
+                           "the [response] block does not end within the file's first MiB."};
+  }
+  if (line.size() == kMaxBlockLineLength) {
+    return ConfigLoadError{number, "the line is too long for the [response] block."};
+  }
+  settings = block.settings();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string FormatConfig(const Settings& settings) {
@@ -231,7 +279,7 @@ std::string FormatConfig(const Settings& settings) {
     text += std::to_string(value);
     text += "\r\n";
   }
-  return text;
+  return text + FormatResponseBlock(settings.response);
 }
 
 ConfigLoadResult ParseConfig(std::istream& in) {
@@ -262,7 +310,11 @@ ConfigLoadResult ParseConfig(std::istream& in) {
     if (auto fault = CheckValue(kind, value)) return Failure(line, *fault);
     values[index] = Settle(kind, value);
   }
-  return ConfigLoadResult{FromValues(values), {}};
+  Settings settings = FromValues(values);
+  if (auto fault = ReadResponseBlock(reader, settings.response)) {
+    return ConfigLoadResult{std::nullopt, *fault};
+  }
+  return ConfigLoadResult{std::move(settings), {}};
 }
 
 ConfigLoadResult LoadConfigFile(const fs::path& path) {

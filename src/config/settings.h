@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "config/response_settings.h"
 #include "emulation/mapping_tables.h"
 
 namespace stickvane {
@@ -34,6 +35,8 @@ struct Settings {
   std::array<std::array<MappingRow, kRowsPerPage>, kMappingPageCount> rows{};
   std::int32_t wheelSteps = kDefaultWheelSteps;
   std::array<std::int32_t, kBindingCellCount> keyCodes{};  // in KeyBindings cell order
+  // Kept apart from the 121 values.
+  ResponseSettings response{};
   bool operator==(const Settings&) const = default;
 
   MappingRow& Row(MappingPage page, int row) { return rows[static_cast<int>(page)][row]; }
@@ -43,8 +46,9 @@ struct Settings {
 };
 
 // The 121 values in file order: per page all conditions, all actions, all percents; then the
-// wheel step count; then the key codes.
+// wheel step count; then the key codes. The response settings are not among them.
 std::array<std::int32_t, kSettingValueCount> ToValues(const Settings& settings);
+// The response settings come back neutral.
 Settings FromValues(const std::array<std::int32_t, kSettingValueCount>& values);
 
 }  // namespace stickvane

@@ -53,6 +53,12 @@ std::optional<AbsoluteMove> VerticalCentringMove(const InputStatus& status) {
   return AbsoluteMove{ToAbsolute(status.MouseX, status.ScreenWidth), kAbsoluteCentre};
 }
 
+std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_t x,
+                                          std::int32_t y) {
+  if (!ScreenKnown(status)) return std::nullopt;
+  return AbsoluteMove{ToAbsolute(x, status.ScreenWidth), ToAbsolute(y, status.ScreenHeight)};
+}
+
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
                      PointerInjector& pointer) {
   if (AnyKeyDown(status, bindings[kRowCentreX])) {
@@ -104,6 +110,11 @@ void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
 
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
                       PointerInjector& pointer, TickObserver& observer) {
+  if (UpdatePause(status, state.pause, channel, pointer)) {
+    observer.ShowMouseState();
+    observer.ShowJoystickState();
+    return;
+  }
   RecentrePointer(status, state.tables.bindings, pointer);
   RecentreWheel(status, state.tables.bindings);
   observer.ShowMouseState();
@@ -111,6 +122,7 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
   const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
   if (channel.IsOpen() && !disabled) {
     ComputeAxes(state.tables.weights, state.conditions, state.sources, channel.Report());
+    ApplyResponse(state.response, channel.Report());
     ComputeButtons(status, state.tables.bindings, channel.Report());
     channel.Send();
   }

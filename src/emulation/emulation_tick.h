@@ -7,6 +7,8 @@
 #include "emulation/condition_states.h"
 #include "emulation/joystick_channel.h"
 #include "emulation/mapping_tables.h"
+#include "emulation/pause_key.h"
+#include "emulation/response_shaping.h"
 #include "hook/input_status.h"
 
 namespace stickvane {
@@ -39,6 +41,8 @@ struct EmulationState {
   MappingTables tables;
   ConditionStates conditions{};
   SourceValues sources{};
+  ResponseShaping response{};
+  PauseState pause{};
 };
 
 bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row);
@@ -47,6 +51,9 @@ bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlots
 // screen size is still unknown (no pointer move recorded yet).
 std::optional<AbsoluteMove> HorizontalCentringMove(const InputStatus& status);
 std::optional<AbsoluteMove> VerticalCentringMove(const InputStatus& status);
+// The move to a pixel position, on the same terms.
+std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_t x,
+                                          std::int32_t y);
 
 // Steps 1 and 2: the vertical move is computed after the horizontal one has been injected.
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
@@ -58,10 +65,10 @@ bool IsJoystickDisabled(const InputStatus& status, const KeyBindings& bindings);
 // Step 7.1 and 7.2.
 void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
                  const SourceValues& sources, JoystickReport& report);
-void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
-                    JoystickReport& report);
+void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report);
 
-// The whole tick.
+// The whole tick. While paused only the mouse half of the test page and the joystick half's
+// refresh run.
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
                       PointerInjector& pointer, TickObserver& observer);
 

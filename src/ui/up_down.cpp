@@ -25,6 +25,9 @@ void UpDown::SetPosition(int position) {
   if (position_ != position) {
     position_ = position;
     if (Peer()) Peer()->SetPosition(position_);
+    WriteAssociate();
+    if (OnChange) OnChange(this);
+    return;
   }
   WriteAssociate();
 }
@@ -57,6 +60,7 @@ void UpDown::FollowText(const std::string& text) {
   if (value < min_ || value > max_ || value == position_) return;
   position_ = value;
   if (Peer()) Peer()->SetPosition(position_);
+  if (OnChange) OnChange(this);
 }
 
 }  // namespace stickvane::ui

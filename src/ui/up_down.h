@@ -34,6 +34,9 @@ class UpDown : public Control {
   // Writes the position into the edit at once; nullptr detaches.
   void SetAssociate(Edit* edit);
 
+  // Raised when the position changes, by program code, the arrows or the associated edit.
+  NotifyEvent OnChange;
+
   void UserClickUp() { Step(increment_); }
   void UserClickDown() { Step(-static_cast<long long>(increment_)); }
 

@@ -30,9 +30,10 @@ page_is() { [ "$(window_line page)" = "page $1" ]; }
 capturing_is() { [ "$(window_line capturing)" = "capturing $1" ]; }
 slot_caption() { window_line "slot $1" | cut -d' ' -f5-; }
 slot_caption_is() { [ "$(slot_caption "$1")" = "$2" ]; }
-# Every caption but that of slot $1, and the settings but its key code (line 74 + cell).
+# Every caption but that of slot $1, and the settings but its key code (line 74 + cell); the
+# joystick line follows the pointer.
 window_except_slot() {
-  grep -v -e "^slot $1 " -e '^capturing ' "$window" |
+  grep -v -e "^slot $1 " -e '^capturing ' -e '^joystick ' "$window" |
     awk -v f=$((75 + $1)) '$1 == "settings" { $f = "-" } { print }'
 }
 report_count() { wc -l <"$reports"; }
@@ -176,6 +177,54 @@ case "$case_name" in
     wait_until 3 buttons_are 01111110 || fail "K held: expected buttons 01111110, got $(field 5)"
     xdotool keyup k
     wait_until 3 buttons_are 00000000 || fail "K released: buttons stay $(field 5)"
+    ;;
+  pause)
+    # The Pause key becomes the pause key through the response dialog, captured like a
+    # button slot; one press parks the joystick and frees the pointer, the next puts the pointer
+    # back and resumes.
+    wait_until 10 test -s "$window" || fail "no window state"
+    read -r _ button_x button_y < <(window_line response-button)
+    xdotool mousemove "$button_x" "$button_y" click 1
+    wait_until 5 eval '[ "$(window_line response)" = "response 1" ]' || fail "no response dialog"
+    wait_until 3 eval '! window_line response-slot | grep -q -- " -1 -1"' ||
+      fail "the pause key slot is not on show"
+    read -r _ slot_x slot_y _ < <(window_line response-slot)
+    xdotool mousemove "$slot_x" "$slot_y" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    wait_until 3 capturing_is 1 || fail "the pause key slot started no capture"
+    sleep 0.2
+    xdotool key Pause
+    wait_until 3 capturing_is 0 || fail "Pause did not end the capture"
+    read -r _ ok_x ok_y < <(window_line response-ok)
+    xdotool mousemove "$ok_x" "$ok_y" click 1
+    wait_until 3 eval '[ "$(window_line response)" = "response 0" ]' || fail "OK kept the dialog"
+    window_line settings | grep -q "pause.key=19" || fail "OK did not take the key: $(window_line settings)"
+
+    xdotool mousemove 320 512
+    expect_report 8192 16384 8192 "before the pause"
+    throttle=$(field 3)
+    xdotool keydown Pause
+    sleep 0.2
+    xdotool keyup Pause
+    expect_report 16384 16384 16384 "paused"
+    [ "$(field 3)" = "$throttle" ] || fail "paused: the throttle moved to $(field 3)"
+    [ "$(field 5)" = 00000000 ] || fail "paused: buttons $(field 5)"
+    wait_until 3 eval '[ "$(window_line joystick)" = "joystick Paused" ]' ||
+      fail "paused: the test page shows $(window_line joystick)"
+    paused_at=$(report_count)
+    # The pointer is free, and Alt does not pull it to the middle.
+    xdotool mousemove 1000 100
+    xdotool keydown Alt_L
+    sleep 0.5
+    xdotool keyup Alt_L
+    pointer_is 1000 100 || fail "paused: the pointer was moved"
+    [ "$(report_count)" = "$paused_at" ] || fail "paused: reports were still sent"
+    xdotool keydown Pause
+    sleep 0.2
+    xdotool keyup Pause
+    expect_pointer 320 512 "resumed: the pointer is back"
+    expect_report 8192 16384 8192 "resumed"
     ;;
   *)
     fail "unknown case"

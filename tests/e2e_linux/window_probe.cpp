@@ -7,19 +7,27 @@
 //   tab <index> <x> <y>
 //   slot <cell> <x> <y> <caption>
 //   settings <the 121 values as one line>
+//   joystick <what the test page shows for roll>
+//   response-button <x> <y>
+//   response <0|1>               the response dialog on show
+//   response-slot <x> <y> <caption>   its pause key slot, once the dialog has been made
+//   response-ok <x> <y>
 #include "window_probe.h"
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/main_form.h"
+#include "app/response_form.h"
 #include "config/config_file.h"
 #include "ui/application.h"
 #include "ui/qt/widget_peer.h"
+#include "ui/string_grid.h"
 
 namespace stickvane::test {
 
@@ -32,13 +40,30 @@ QWidget* TopLevelTitled(const QString& title) {
   return nullptr;
 }
 
+// "x y" on the screen, "-1 -1" while the control is not on show.
+std::string CentreOf(const ui::Control& control) {
+  const auto* peer = dynamic_cast<const ui::qt::WidgetPeer*>(control.Peer());
+  QPoint centre(-1, -1);
+  if (peer && peer->Widget() && peer->Widget()->isVisible())
+    centre = peer->Widget()->mapToGlobal(peer->Widget()->rect().center());
+  return std::to_string(centre.x()) + " " + std::to_string(centre.y());
+}
+
 }  // namespace
 
 void WriteWindowState() {
   const char* path = std::getenv("STICKVANE_E2E_WINDOW");
   ui::Application* application = ui::Application::Instance();
   if (path == nullptr || application == nullptr) return;
-  const auto* form = dynamic_cast<const TfrmMain*>(application->MainForm());
+  // Reports stop while the joystick is paused or frozen; the window goes on changing.
+  static QTimer* const refresh = [] {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] { WriteWindowState(); });
+    timer->start(100);
+    return timer;
+  }();
+  static_cast<void>(refresh);
+  auto* form = dynamic_cast<TfrmMain*>(application->MainForm());
   QWidget* window = TopLevelTitled("Stickvane");
   if (form == nullptr || window == nullptr) return;
   const auto* tabs = window->findChild<QTabBar*>();
@@ -54,18 +79,26 @@ void WriteWindowState() {
   }
   for (int cell = 0; cell < kAssignmentSlotCount; ++cell) {
     const ui::SpeedButton& button = form->DefineButton(cell);
-    const auto* peer = dynamic_cast<const ui::qt::WidgetPeer*>(button.Peer());
-    QPoint centre(-1, -1);
-    if (peer && peer->Widget() && peer->Widget()->isVisible())
-      centre = peer->Widget()->mapToGlobal(peer->Widget()->rect().center());
-    text += "slot " + std::to_string(cell) + " " + std::to_string(centre.x()) + " " +
-            std::to_string(centre.y()) + " " + button.Caption() + "\n";
+    text += "slot " + std::to_string(cell) + " " + CentreOf(button) + " " + button.Caption() + "\n";
   }
   std::string settings = FormatConfig(form->ReadSettings());
   for (char& c : settings) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   text += "settings " + settings + "\n";
+  if (const auto* grid = form->Find<ui::StringGrid>("sgrdJoyTest")) {
+    text += "joystick " + grid->Cell(1, 0) + "\n";
+  }
+  if (const auto* button = form->Find<ui::SpeedButton>("sbnResponse")) {
+    text += "response-button " + CentreOf(*button) + "\n";
+  }
+  const TfrmResponse* response = form->ResponseForm();
+  text += std::string("response ") + (response && response->Visible() ? "1" : "0") + "\n";
+  if (response != nullptr) {
+    text += "response-slot " + CentreOf(response->PauseSlot()) + " " +
+            response->PauseSlot().Caption() + "\n";
+    text += "response-ok " + CentreOf(response->OkButton()) + "\n";
+  }
 
   const std::string partial = std::string(path) + ".partial";
   std::FILE* file = std::fopen(partial.c_str(), "w");

@@ -72,6 +72,19 @@ TEST_F(UpDownTest, EachChangeWritesTheEditAndRaisesItsChangeOnce) {
   EXPECT_EQ(positionSeenByHandler, 250);
 }
 
+TEST_F(UpDownTest, OwnChangeEventFollowsThePositionFromEverySource) {
+  std::vector<int> positions;
+  spinner.OnChange = [&](Component*) { positions.push_back(spinner.Position()); };
+  spinner.UserClickUp();
+  spinner.SetPosition(101);  // unchanged
+  edit.SelectAll();
+  edit.UserTypeText("7");
+  edit.SetText("abc");  // not a position
+  spinner.SetPosition(999);
+  spinner.UserClickUp();  // at the end already
+  EXPECT_EQ(positions, (std::vector<int>{101, 7, 400}));
+}
+
 TEST_F(UpDownTest, TypedNumberWithinRangeBecomesThePositionBeforeTheHandlerRuns) {
   edit.SelectAll();
   edit.UserTypeText("37");

@@ -1,18 +1,22 @@
-// Draws the real main window on the Qt backend, page by page, and the capture window, into PNG
+// Draws the real main window on the Qt backend, page by page, the capture window and the
+// response dialog (with some values set), into PNG
 // files: stickvane_qt_screenshots [folder] (default: the current folder). A healthy fake system
 // stands behind the window, so it shows what it shows after a normal start.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/program.h"
+#include "app/response_form.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/page_control.h"
 #include "ui/qt/qt.h"
+#include "ui/speed_button.h"
 
 namespace {
 
@@ -58,5 +62,22 @@ int main(int argc, char** argv) {
   frmScanKey.Show();
   QApplication::processEvents();
   saved = Save(ui::qt::WidgetOf(frmScanKey), folder, "8-frmScanKey") && saved;
+  frmScanKey.Close();
+
+  // The dialog is modal: it is drawn and closed from inside its own loop.
+  QTimer::singleShot(0, [&] {
+    TfrmResponse& dialog = *frmMain.ResponseForm();
+    ResponseSettings shown;
+    shown.axes[0] = {10, 15};
+    shown.axes[1] = {5, 20};
+    shown.axes[2] = {20, 10};
+    shown.throttleDeadzone = 5;
+    shown.pauseKey = 19;
+    dialog.Load(shown);
+    QApplication::processEvents();
+    saved = Save(ui::qt::WidgetOf(dialog), folder, "9-frmResponse") && saved;
+    dialog.CancelButton().UserClick();
+  });
+  frmMain.Find<ui::SpeedButton>("sbnResponse")->UserClick();
   return saved ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include "desktop_input.h"
 #include "e2e_support.h"
+#include "main_window.h"
 #include "program_under_test.h"
 #include "stand_in_driver.h"
 #include "wait.h"
@@ -219,6 +220,81 @@ TEST_F(StickvaneWithDriver, EitherAltKeyCentresThePointer) {
     }));
     ASSERT_TRUE(input_.ReleaseKey(alt));
   }
+  EXPECT_TRUE(ExitByExitButton(program_));
+}
+
+// A press as long as a user's: the tick looks at the key once every 50 ms.
+void TapPauseWith(DesktopInput& input) {
+  ASSERT_TRUE(input.PressKey(VK_PAUSE));
+  Sleep(200);
+  ASSERT_TRUE(input.ReleaseKey(VK_PAUSE));
+}
+
+// Pause assigned through the response dialog's slot and the capture window; one press parks the
+// joystick and frees the pointer, the next puts the pointer back and resumes.
+// Disabled: under Wine the parked report arrives, but after the dialog has been used the
+// injected pointer moves stop reaching the desktop (the pointer stays on the dialog's OK button),
+// so the resume cannot be checked yet. The same sequence passes on Xvfb (program-e2e.sh pause).
+TEST_F(StickvaneWithDriver, DISABLED_ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
+  const MainWindow window(WaitForMainWindow(program_));
+  ASSERT_TRUE(ClickCentre(input_, window.BottomButton("&Response...")));
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        dialog = FindWindowA("StickvaneForm", "Response");
+        return dialog != nullptr && IsWindowVisible(dialog);
+      },
+      kEventTimeoutMs));
+  const MainWindow dialogWindow(dialog);
+  ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("(none)")));
+  ASSERT_TRUE(WaitUntil(
+      [] {
+        const HWND capture = FindWindowA("StickvaneForm", "Assign joystick button...");
+        return capture != nullptr && IsWindowVisible(capture);
+      },
+      kEventTimeoutMs));
+  ASSERT_TRUE(input_.PressKey(VK_PAUSE));
+  ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
+  ASSERT_TRUE(WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; },
+                        kEventTimeoutMs))
+      << "the slot does not show the captured key";
+  Sleep(300);  // the capture window's hiding has given the dialog back its activation
+  ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("OK")));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window.Handle()) != FALSE; }, kEventTimeoutMs));
+  Sleep(300);
+
+  const int width = ScreenWidth();
+  const int height = ScreenHeight();
+  const POINT before{width / 4, height / 2};
+  ASSERT_TRUE(input_.MoveTo(before.x, before.y));
+  JoystickReport live{};
+  ASSERT_TRUE(WaitForReport(
+      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }, &live))
+      << "roll " << AnalogOf(live, kRoll) << ", the pointer at " << CursorPosition().x << ","
+      << CursorPosition().y;
+
+  TapPauseWith(input_);
+  JoystickReport parked{};
+  ASSERT_TRUE(WaitForReport(
+      [](const JoystickReport& r) {
+        return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
+               AnalogOf(r, kYaw) == 16384;
+      },
+      &parked));
+  EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
+
+  // The pointer is the user's now: it stays where it is moved, and nothing is sent.
+  ASSERT_TRUE(input_.MoveTo(width - 10, 10));
+  Sleep(kQuietPeriodMs);
+  EXPECT_EQ(CursorPosition().x, width - 10);
+  EXPECT_TRUE(ReadLog().reports.empty()) << "reports were sent while paused";
+
+  TapPauseWith(input_);
+  EXPECT_TRUE(WaitForPointerAt(before.x, before.y))
+      << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
+  EXPECT_TRUE(WaitForReport(
+      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }));
   EXPECT_TRUE(ExitByExitButton(program_));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/memo.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/plot.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/shape.h"
 #include "ui/speed_button.h"
@@ -34,6 +35,7 @@ std::unique_ptr<ControlPeer> CreatePeer(Control& control) {
   if (dynamic_cast<StringGrid*>(&control)) return CreateStringGridPeer(control);
   if (dynamic_cast<Panel*>(&control)) return CreatePanelPeer(control);
   if (dynamic_cast<Shape*>(&control)) return CreateShapePeer(control);
+  if (dynamic_cast<Plot*>(&control)) return CreatePlotPeer(control);
   return nullptr;
 }
 

@@ -32,6 +32,7 @@ std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control);
 std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control);
 std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control);
 std::unique_ptr<ControlPeer> CreateShapePeer(Control& control);
+std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control);
 
 // The widget a new control's widget goes into: that of its nearest ancestor with one.
 QWidget* ParentWidgetOf(const Control& control);

@@ -50,6 +50,7 @@ void EnsureInitialised() {
   // Panels, shapes and grids paint their whole area themselves.
   RegisterOwnClass(kPanelClass, nullptr, CS_HREDRAW | CS_VREDRAW);
   RegisterOwnClass(kShapeClass, nullptr, CS_HREDRAW | CS_VREDRAW);
+  RegisterOwnClass(kPlotClass, nullptr, CS_HREDRAW | CS_VREDRAW);
   RegisterOwnClass(kGridClass, nullptr);
 }
 

@@ -22,6 +22,7 @@ inline constexpr char kFormClass[] = "StickvaneForm";
 inline constexpr char kPageClass[] = "StickvanePage";
 inline constexpr char kPanelClass[] = "StickvanePanel";
 inline constexpr char kShapeClass[] = "StickvaneShape";
+inline constexpr char kPlotClass[] = "StickvanePlot";
 inline constexpr char kGridClass[] = "StickvaneGrid";
 inline constexpr char kTimerClass[] = "StickvaneTimers";
 
@@ -77,6 +78,7 @@ std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control);
 std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control);
 std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control);
 std::unique_ptr<ControlPeer> CreateShapePeer(Control& control);
+std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control);
 
 // Alt with a letter typed in a window of ours: the form's accelerators. True when a button
 // took it.

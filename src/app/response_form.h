@@ -1,0 +1,71 @@
+#pragma once
+// The response dialog: per-axis deadzone and curve with a plot of each curve, the throttle's idle
+// deadzone and the pause key. Its controls hold the values while it is open; the main window
+// takes them on OK.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "config/response_settings.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/plot.h"
+#include "ui/speed_button.h"
+#include "ui/up_down.h"
+
+namespace stickvane {
+
+struct AxisResponseControls {
+  ui::Edit* edtDeadzone = nullptr;
+  ui::UpDown* updnDeadzone = nullptr;
+  ui::Label* lblCurve = nullptr;  // shows the exponent; its spinner steps in tenths
+  ui::UpDown* updnCurve = nullptr;
+  ui::Plot* pltCurve = nullptr;
+};
+
+class TfrmResponse final : public ui::Form {
+ public:
+  // captureKey waits for the next key or mouse button with the capture window, as the
+  // assignment slots do; 0 when the program ends meanwhile.
+  explicit TfrmResponse(std::function<std::int32_t()> captureKey);
+
+  // Into the controls, and back.
+  void Load(const ResponseSettings& settings);
+  ResponseSettings Values() const;
+
+  // Shows the dialog and pumps messages until it is closed; true when closed with OK.
+  bool Execute();
+
+  const AxisResponseControls& Axis(int axis) const { return axes_[axis]; }
+  ui::UpDown& ThrottleDeadzone() const { return *updnThrottle_; }
+  ui::SpeedButton& PauseSlot() const { return *sbnPause_; }
+  ui::SpeedButton& PauseClear() const { return *sbnPauseClear_; }
+  ui::SpeedButton& NeutralButton() const { return *sbnNeutral_; }
+  ui::SpeedButton& OkButton() const { return *sbnOk_; }
+  ui::SpeedButton& CancelButton() const { return *sbnCancel_; }
+
+ private:
+  void BuildAxisRow(int axis, int top);
+  ui::UpDown& AddSpinner(ui::Edit*& edit, std::string name, int left, int top, int min, int max);
+  void ShowCurve(int axis);
+  void WritePauseKey(std::int32_t code);
+
+  std::function<std::int32_t()> captureKey_;
+  std::array<AxisResponseControls, kShapedAxisCount> axes_{};
+  ui::Edit* edtThrottle_ = nullptr;
+  ui::UpDown* updnThrottle_ = nullptr;
+  ui::SpeedButton* sbnPause_ = nullptr;
+  ui::SpeedButton* sbnPauseClear_ = nullptr;
+  ui::SpeedButton* sbnNeutral_ = nullptr;
+  ui::SpeedButton* sbnOk_ = nullptr;
+  ui::SpeedButton* sbnCancel_ = nullptr;
+  bool accepted_ = false;
+};
+
+// The curve as its plot draws it: input -1..1 across, output -1..1 upward, both mapped to 0..1,
+// sampled through the shaping itself so the plot shows exactly what the joystick gets.
+std::vector<ui::PlotPoint> CurvePoints(const AxisResponseSetting& setting);
+
+}  // namespace stickvane

@@ -1,0 +1,51 @@
+#include "emulation/pause_key.h"
+
+#include "emulation/emulation_tick.h"
+
+namespace stickvane {
+namespace {
+
+constexpr std::int32_t kAxisCentre = 16384;
+
+// Axes at the centre, the throttle where it stands, every button up.
+void ParkJoystick(JoystickChannel& channel) {
+  if (!channel.IsOpen()) return;
+  JoystickReport& report = channel.Report();
+  for (int axis = 0; axis < kAxisCount; ++axis) {
+    if (axis != kThrottleAxis) report.Analog[axis] = kAxisCentre;
+  }
+  for (int button = 0; button < kJoystickButtonCount; ++button) report.Digital[button] = 0;
+  channel.Send();
+}
+
+}  // namespace
+
+void SetPauseKey(PauseState& pause, std::int32_t key) {
+  if (key == pause.key) return;
+  pause.key = key;
+  pause.keyHeld = true;
+}
+
+bool UpdatePause(const InputStatus& status, PauseState& pause, JoystickChannel& channel,
+                 PointerInjector& pointer) {
+  if (pause.key == 0 && !pause.paused) return false;
+  const bool down = pause.key != 0 && IsKeyDown(status, pause.key);
+  const bool pressed = down && !pause.keyHeld;
+  pause.keyHeld = down;
+  if (!pause.paused) {
+    if (!pressed) return false;
+    pause.paused = true;
+    pause.mouseX = status.MouseX;
+    pause.mouseY = status.MouseY;
+    ParkJoystick(channel);
+    return true;
+  }
+  if (!pressed && pause.key != 0) return true;
+  pause.paused = false;
+  if (const auto move = PointerMoveTo(status, pause.mouseX, pause.mouseY)) {
+    pointer.MoveAbsolute(*move);
+  }
+  return false;
+}
+
+}  // namespace stickvane

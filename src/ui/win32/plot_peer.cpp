@@ -1,0 +1,92 @@
+// Plots: a window of our own painting the field in a thin dark frame, faint centre lines and the
+// curve in the highlight colour.
+#include <windows.h>
+
+#include <vector>
+
+#include "ui/plot.h"
+#include "ui/win32/win32_parts.h"
+#include "ui/win32/window_peer.h"
+
+namespace stickvane::ui::win32 {
+
+namespace {
+
+class PlotPeer : public WindowPeer {
+ public:
+  explicit PlotPeer(Plot& plot) : WindowPeer(plot), plot_(plot) { CreateChild(kPlotClass, 0); }
+
+  void SetColor(Color /*color*/) override { Repaint(); }
+  void StyleChanged() override { Repaint(); }
+
+ protected:
+  LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_NCHITTEST:
+        return HTTRANSPARENT;
+      default:
+        break;
+    }
+    return CallDefault(message, wParam, lParam);
+  }
+
+ private:
+  void Repaint() { InvalidateRect(Handle(), nullptr, TRUE); }
+
+  void Line(HDC dc, HPEN pen, int x1, int y1, int x2, int y2) {
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, old);
+  }
+
+  void Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    FillRect(dc, &client, BrushOf(plot_.GetColor()));
+    FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
+
+    // The curve runs one pixel inside the frame.
+    const int left = 1;
+    const int top = 1;
+    const int width = client.right - 3;
+    const int height = client.bottom - 3;
+    HPEN grid = CreatePen(PS_SOLID, 1, ColorRefOf(clBtnFace));
+    Line(dc, grid, left + width / 2, top, left + width / 2, top + height + 1);
+    Line(dc, grid, left, top + height / 2, left + width + 1, top + height / 2);
+    DeleteObject(grid);
+
+    const auto& points = plot_.Points();
+    if (!points.empty()) {
+      std::vector<POINT> line;
+      line.reserve(points.size());
+      for (const PlotPoint& p : points) {
+        line.push_back({left + static_cast<LONG>(p.x * width + 0.5),
+                        top + height - static_cast<LONG>(p.y * height + 0.5)});
+      }
+      HPEN curve = CreatePen(PS_SOLID, 2, ColorRefOf(clHighlight));
+      HGDIOBJ old = SelectObject(dc, curve);
+      Polyline(dc, line.data(), static_cast<int>(line.size()));
+      SelectObject(dc, old);
+      DeleteObject(curve);
+    }
+    EndPaint(Handle(), &paint);
+  }
+
+  Plot& plot_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control) {
+  return std::make_unique<PlotPeer>(dynamic_cast<Plot&>(control));
+}
+
+}  // namespace stickvane::ui::win32

@@ -1,0 +1,222 @@
+// The response dialog and the pause key, through the main window as the user meets them.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/response_form.h"
+#include "config/config_file.h"
+#include "program_fixture.h"
+
+namespace stickvane::test {
+namespace {
+
+constexpr int kKeyP = 'P';
+
+class ResponseTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Start();
+  }
+
+  // Opens the dialog from the bottom row; the actions run inside its modal loop, in order.
+  void WithDialog(const std::function<void(TfrmResponse&)>& actions) {
+    headless::PostMessage([this, actions] {
+      TfrmResponse& dialog = *Form().ResponseForm();
+      EXPECT_TRUE(dialog.Visible());
+      EXPECT_FALSE(Form().Enabled()) << "the dialog is modal";
+      actions(dialog);
+    });
+    Control<ui::SpeedButton>("sbnResponse").UserClick();
+    EXPECT_FALSE(Form().ResponseForm()->Visible());
+    EXPECT_TRUE(Form().Enabled());
+  }
+
+  static void Step(ui::UpDown& spinner, int clicks) {
+    for (int n = 0; n < clicks; ++n) spinner.UserClickUp();
+  }
+
+  // The pause key through the dialog's capture, as a user assigns it.
+  void AssignPauseKey(int code) {
+    WithDialog([code](TfrmResponse& dialog) {
+      fake::PressMouseButton(vk::kLeftButton);
+      fake::ReleaseMouseButton(vk::kLeftButton);
+      headless::PostMessage([code] { fake::PressKey(code); });
+      dialog.PauseSlot().UserClick();
+      fake::ReleaseKey(code);
+      dialog.OkButton().UserClick();
+    });
+  }
+
+  JoystickReport LastReport() { return fake::SentReports().back(); }
+  std::string JoyCell(int row) { return Control<ui::StringGrid>("sgrdJoyTest").Cell(1, row); }
+};
+
+TEST_F(ResponseTest, ButtonSitsInTheBottomRowLikeItsNeighbours) {
+  const auto& response = Control<ui::SpeedButton>("sbnResponse");
+  const auto& save = Control<ui::SpeedButton>("sbnConfigSave");
+  const auto& exit = Control<ui::SpeedButton>("sbnExit");
+  EXPECT_EQ(response.Caption(), "&Response...");
+  EXPECT_EQ(response.Top(), save.Top());
+  EXPECT_EQ(response.Height(), save.Height());
+  EXPECT_EQ(response.Width(), save.Width());
+  EXPECT_GE(response.Left(), save.Left() + save.Width());
+  EXPECT_LE(response.Left() + response.Width(), exit.Left());
+
+  headless::PostMessage([this] { Form().ResponseForm()->CancelButton().UserClick(); });
+  EXPECT_TRUE(Form().UserPressAccelerator('R'));
+  EXPECT_FALSE(Form().ResponseForm()->Visible());
+}
+
+TEST_F(ResponseTest, OkTakesTheValuesAndCancelOrTheCloseBoxChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(TfrmResponse&)> end;
+    bool taken;
+  } const cases[] = {
+      {"Cancel", [](TfrmResponse& d) { d.CancelButton().UserClick(); }, false},
+      {"close box", [](TfrmResponse& d) { d.UserClose(); }, false},
+      {"OK", [](TfrmResponse& d) { d.OkButton().UserClick(); }, true},
+  };
+  ResponseSettings changed;
+  changed.axes[0] = {10, 15};
+  changed.axes[2].curve = 30;
+  changed.throttleDeadzone = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WithDialog([&c](TfrmResponse& dialog) {
+      Step(*dialog.Axis(0).updnDeadzone, 10);
+      Step(*dialog.Axis(0).updnCurve, 5);
+      Step(*dialog.Axis(2).updnCurve, 99);  // stops at 3.0
+      dialog.ThrottleDeadzone().Associate()->SelectAll();
+      dialog.ThrottleDeadzone().Associate()->UserTypeText("2");
+      EXPECT_EQ(dialog.Axis(0).edtDeadzone->Text(), "10");
+      EXPECT_EQ(dialog.Axis(0).lblCurve->Caption(), "1.5");
+      EXPECT_EQ(dialog.Axis(2).lblCurve->Caption(), "3.0");
+      c.end(dialog);
+    });
+    const ResponseSettings expected = c.taken ? changed : ResponseSettings{};
+    EXPECT_EQ(Form().ReadSettings().response, expected);
+    EXPECT_EQ(Form().Emulation().response, CompileResponse(expected));
+  }
+  // Opened again, the dialog shows what was taken.
+  WithDialog([&changed](TfrmResponse& dialog) {
+    EXPECT_EQ(dialog.Values(), changed);
+    EXPECT_EQ(dialog.Axis(0).edtDeadzone->Text(), "10");
+    dialog.CancelButton().UserClick();
+  });
+}
+
+TEST_F(ResponseTest, EachPlotFollowsItsAxis) {
+  WithDialog([](TfrmResponse& dialog) {
+    const std::vector<ui::PlotPoint> points = dialog.Axis(1).pltCurve->Points();
+    // Neutral: the diagonal, corner to corner.
+    ASSERT_FALSE(points.empty());
+    for (const auto& p : points) EXPECT_NEAR(p.y, p.x, 1e-4);
+
+    Step(*dialog.Axis(1).updnDeadzone, 20);
+    Step(*dialog.Axis(1).updnCurve, 10);  // 2.0
+    const ui::PlotPoint* quarter = nullptr;
+    for (const auto& p : dialog.Axis(1).pltCurve->Points()) {
+      if (std::fabs(p.x - 0.5) < 0.1) {
+        EXPECT_NEAR(p.y, 0.5, 1e-4) << "inside the deadzone";
+      }
+      if (p.x == 0.0 || p.x == 1.0) {
+        EXPECT_NEAR(p.y, p.x, 1e-4) << "the ends stay";
+      }
+      if (p.x == 0.75) quarter = &p;
+    }
+    // Half-way out: ((0.5 - 0.2) / 0.8)^2 = 0.140625 of the half range.
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_NEAR(quarter->y, 0.5 + 0.140625 / 2, 1e-4);
+    // The other axes' plots stay as they were.
+    EXPECT_EQ(dialog.Axis(0).pltCurve->Points(), points);
+    dialog.CancelButton().UserClick();
+  });
+}
+
+TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
+  AssignPauseKey(kKeyP);
+  EXPECT_EQ(Form().ReadSettings().response.pauseKey, kKeyP);
+  EXPECT_EQ(Form().Emulation().pause.key, kKeyP);
+
+  WithDialog([](TfrmResponse& dialog) {
+    EXPECT_EQ(dialog.PauseSlot().Caption(), "(P)");
+    Step(*dialog.Axis(2).updnDeadzone, 3);
+    dialog.NeutralButton().UserClick();
+    EXPECT_EQ(dialog.Values(), ResponseSettings{});
+    EXPECT_EQ(dialog.PauseSlot().Caption(), "(none)");
+    EXPECT_EQ(dialog.Axis(2).lblCurve->Caption(), "1.0");
+    dialog.OkButton().UserClick();
+  });
+  EXPECT_EQ(Form().Emulation().pause.key, 0);
+
+  // A key without a name shows its code rather than an empty slot.
+  AssignPauseKey(19);  // Pause
+  WithDialog([](TfrmResponse& dialog) {
+    EXPECT_EQ(dialog.PauseSlot().Caption(), "(19)");
+    dialog.CancelButton().UserClick();
+  });
+}
+
+TEST_F(ResponseTest, PauseParksTheStickFreesThePointerAndResumesWhereItWas) {
+  AssignPauseKey(kKeyP);
+  fake::MovePointer(480, 810);
+  Ticks(1);
+  const JoystickReport before = LastReport();
+  ASSERT_EQ(Value(before.Analog[0]), 8192);
+
+  fake::PressKey(kKeyP);
+  Ticks(1);
+  fake::ReleaseKey(kKeyP);
+  const JoystickReport parked = LastReport();
+  EXPECT_EQ(Value(parked.Analog[0]), 16384);
+  EXPECT_EQ(Value(parked.Analog[1]), 16384);
+  EXPECT_EQ(Value(parked.Analog[2]), Value(before.Analog[2]));
+  EXPECT_EQ(Value(parked.Analog[3]), 16384);
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(JoyCell(row), "Paused");
+
+  // The pointer is the user's: centring keys rest and nothing more is sent.
+  const auto sent = fake::SentReports().size();
+  fake::MovePointer(1500, 100);
+  fake::PressKey(vk::kLeftAlt);
+  Ticks(3);
+  fake::ReleaseKey(vk::kLeftAlt);
+  EXPECT_EQ(fake::PointerX(), 1500);
+  EXPECT_EQ(fake::SentReports().size(), sent);
+
+  fake::PressKey(kKeyP);
+  Ticks(1);
+  EXPECT_EQ(fake::PointerX(), 480);
+  EXPECT_EQ(fake::PointerY(), 810);
+  EXPECT_EQ(Value(LastReport().Analog[0]), Value(before.Analog[0]));
+  EXPECT_EQ(Value(LastReport().Analog[1]), Value(before.Analog[1]));
+  EXPECT_EQ(JoyCell(0), "8192");
+}
+
+TEST_F(ResponseTest, TheBlockIsSavedAndLoadedAndThePresetsClearIt) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("stickvane-response-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       ".qvx");
+  AssignPauseKey(kKeyP);
+  headless::AnswerFileDialog(file.string());
+  Control<ui::SpeedButton>("sbnConfigSave").UserClick();
+
+  for (const char* preset : {"sbnConfigZero", "sbnConfigDefault"}) {
+    AssignPauseKey(kKeyP);
+    Control<ui::SpeedButton>(preset).UserClick();
+    EXPECT_TRUE(Form().ReadSettings().response.IsNeutral()) << preset;
+    EXPECT_EQ(Form().Emulation().pause.key, 0) << preset;
+  }
+
+  headless::AnswerFileDialog(file.string());
+  Control<ui::SpeedButton>("sbnConfigLoad").UserClick();
+  EXPECT_EQ(Form().ReadSettings().response.pauseKey, kKeyP);
+  EXPECT_EQ(Form().Emulation().pause.key, kKeyP);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace stickvane::test
