@@ -161,6 +161,7 @@ TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
 }
 
 TEST_F(ResponseTest, PauseParksTheStickFreesThePointerAndResumesWhereItWas) {
+  ShowTestPage();
   AssignPauseKey(kKeyP);
   fake::MovePointer(480, 810);
   Ticks(1);

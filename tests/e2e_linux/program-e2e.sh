@@ -201,6 +201,10 @@ case "$case_name" in
     wait_until 3 eval '[ "$(window_line response)" = "response 0" ]' || fail "OK kept the dialog"
     window_line settings | grep -q "pause.key=19" || fail "OK did not take the key: $(window_line settings)"
 
+    # The test page is refreshed only while it shows.
+    read -r _ _ tab_x tab_y < <(window_line "tab 5")
+    xdotool mousemove "$tab_x" "$tab_y" click 1
+    wait_until 3 page_is 5 || fail "the Test Joystick page did not open"
     xdotool mousemove 320 512
     expect_report 8192 16384 8192 "before the pause"
     throttle=$(field 3)
