@@ -61,7 +61,10 @@ xdotool windowfocus "$warning" key Return
 expect_status 1 "missing hook library"
 rm -rf "$lonely"
 
-if unshare -m true 2>/dev/null; then
+if ldd "$program" 2>/dev/null | grep -q libasan; then
+  # The address sanitizer's runtime reads its own maps and threads from /proc.
+  echo "note: a sanitizer build needs /proc itself; the run without /proc is left out"
+elif unshare -m true 2>/dev/null; then
   rm -f "$STICKVANE_E2E_REPORTS"
   start_program unshare -m sh -c 'umount -l /proc && exec "$0"' "$program"
   exit_by_keyboard "without /proc"
