@@ -7,9 +7,7 @@ namespace stickvane {
 void TfrmMain::sbnResponseClick(ui::Component*) {
   if (!frmResponse_) frmResponse_ = std::make_unique<TfrmResponse>([this] { return CaptureKey(); });
   frmResponse_->Load(response_);
-  SetEnabled(false);
-  const bool accepted = frmResponse_->Execute();
-  SetEnabled(true);
+  const bool accepted = frmResponse_->Execute(*this);
   if (!accepted) return;
   response_ = frmResponse_->Values();
   sbnConfigApplyClick(nullptr);

@@ -57,6 +57,9 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   SetColor(ui::clBtnFace);
   SetFont(ui::Font{"MS Sans Serif", 8});
   SetShowHint(true);
+  // The owner takes input again before this window goes, so the system hands the activation
+  // back to it; hidden first, no window of the program would be active.
+  OnClose = [this](ui::Component*) { EnableOwner(); };
 
   for (int axis = 0; axis < kShapedAxisCount; ++axis) BuildAxisRow(axis, 8 + kRowPitch * axis);
 
@@ -179,12 +182,21 @@ ResponseSettings TfrmResponse::Values() const {
   return settings;
 }
 
-bool TfrmResponse::Execute() {
+bool TfrmResponse::Execute(ui::Form& owner) {
   ui::Application& application = *ui::Application::Instance();
   accepted_ = false;
+  owner_ = &owner;
+  owner.SetEnabled(false);
   Show();
   while (Visible() && !application.Terminated()) application.WaitMessage();
+  EnableOwner();
   return accepted_ && !application.Terminated();
+}
+
+void TfrmResponse::EnableOwner() {
+  if (owner_ == nullptr) return;
+  owner_->SetEnabled(true);
+  owner_ = nullptr;
 }
 
 }  // namespace stickvane

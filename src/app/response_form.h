@@ -35,8 +35,9 @@ class TfrmResponse final : public ui::Form {
   void Load(const ResponseSettings& settings);
   ResponseSettings Values() const;
 
-  // Shows the dialog and pumps messages until it is closed; true when closed with OK.
-  bool Execute();
+  // Shows the dialog over owner, which takes no input meanwhile, and pumps messages until it is
+  // closed; true when closed with OK.
+  bool Execute(ui::Form& owner);
 
   const AxisResponseControls& Axis(int axis) const { return axes_[axis]; }
   ui::UpDown& ThrottleDeadzone() const { return *updnThrottle_; }
@@ -51,8 +52,10 @@ class TfrmResponse final : public ui::Form {
   ui::UpDown& AddSpinner(ui::Edit*& edit, std::string name, int left, int top, int min, int max);
   void ShowCurve(int axis);
   void WritePauseKey(std::int32_t code);
+  void EnableOwner();
 
   std::function<std::int32_t()> captureKey_;
+  ui::Form* owner_ = nullptr;  // disabled while the dialog is up
   std::array<AxisResponseControls, kShapedAxisCount> axes_{};
   ui::Edit* edtThrottle_ = nullptr;
   ui::UpDown* updnThrottle_ = nullptr;

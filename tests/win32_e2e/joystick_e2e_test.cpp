@@ -223,19 +223,12 @@ TEST_F(StickvaneWithDriver, EitherAltKeyCentresThePointer) {
   EXPECT_TRUE(ExitByExitButton(program_));
 }
 
-// A press as long as a user's: the tick looks at the key once every 50 ms.
-void TapPauseWith(DesktopInput& input) {
-  ASSERT_TRUE(input.PressKey(VK_PAUSE));
-  Sleep(200);
-  ASSERT_TRUE(input.ReleaseKey(VK_PAUSE));
-}
-
 // Pause assigned through the response dialog's slot and the capture window; one press parks the
 // joystick and frees the pointer, the next puts the pointer back and resumes.
-// Disabled: under Wine the parked report arrives, but after the dialog has been used the
-// injected pointer moves stop reaching the desktop (the pointer stays on the dialog's OK button),
-// so the resume cannot be checked yet. The same sequence passes on Xvfb (program-e2e.sh pause).
-TEST_F(StickvaneWithDriver, DISABLED_ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
+// Wine reads the pointer from the X server once its own record has rested for 100 ms, and the X
+// pointer follows injected moves only now and then: so the pointer is read while the move is
+// fresh, right after it was made.
+TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   const MainWindow window(WaitForMainWindow(program_));
   ASSERT_TRUE(ClickCentre(input_, window.BottomButton("&Response...")));
   HWND dialog = nullptr;
@@ -245,6 +238,7 @@ TEST_F(StickvaneWithDriver, DISABLED_ThePauseKeyParksTheJoystickAndGivesThePoint
         return dialog != nullptr && IsWindowVisible(dialog);
       },
       kEventTimeoutMs));
+  EXPECT_FALSE(IsWindowEnabled(window.Handle())) << "the main window takes input under the dialog";
   const MainWindow dialogWindow(dialog);
   ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("(none)")));
   ASSERT_TRUE(WaitUntil(
@@ -255,14 +249,16 @@ TEST_F(StickvaneWithDriver, DISABLED_ThePauseKeyParksTheJoystickAndGivesThePoint
       kEventTimeoutMs));
   ASSERT_TRUE(input_.PressKey(VK_PAUSE));
   ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
-  ASSERT_TRUE(WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; },
-                        kEventTimeoutMs))
+  ASSERT_TRUE(
+      WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; }, kEventTimeoutMs))
       << "the slot does not show the captured key";
   Sleep(300);  // the capture window's hiding has given the dialog back its activation
   ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("OK")));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs));
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window.Handle()) != FALSE; }, kEventTimeoutMs));
-  Sleep(300);
+  // Enabled before the dialog went, the main window is handed the activation; otherwise no
+  // window of the program is active and the next click on it only activates it.
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window.Handle(); }, kEventTimeoutMs))
+      << "the main window is not active after the dialog";
 
   const int width = ScreenWidth();
   const int height = ScreenHeight();
@@ -271,30 +267,34 @@ TEST_F(StickvaneWithDriver, DISABLED_ThePauseKeyParksTheJoystickAndGivesThePoint
   JoystickReport live{};
   ASSERT_TRUE(WaitForReport(
       [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }, &live))
-      << "roll " << AnalogOf(live, kRoll) << ", the pointer at " << CursorPosition().x << ","
-      << CursorPosition().y;
+      << "roll " << AnalogOf(live, kRoll);
 
-  TapPauseWith(input_);
+  ASSERT_TRUE(input_.PressKey(VK_PAUSE));
   JoystickReport parked{};
   ASSERT_TRUE(WaitForReport(
       [](const JoystickReport& r) {
         return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
                AnalogOf(r, kYaw) == 16384;
       },
-      &parked));
+      &parked))
+      << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
   EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
+  ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
 
-  // The pointer is the user's now: it stays where it is moved, and nothing is sent.
+  // The pointer is the user's now: it goes where it is moved, and nothing is sent.
   ASSERT_TRUE(input_.MoveTo(width - 10, 10));
+  EXPECT_TRUE(WaitForPointerAt(width - 10, 10));
   Sleep(kQuietPeriodMs);
-  EXPECT_EQ(CursorPosition().x, width - 10);
   EXPECT_TRUE(ReadLog().reports.empty()) << "reports were sent while paused";
 
-  TapPauseWith(input_);
+  ASSERT_TRUE(input_.PressKey(VK_PAUSE));
   EXPECT_TRUE(WaitForPointerAt(before.x, before.y))
       << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
+  JoystickReport resumed{};
   EXPECT_TRUE(WaitForReport(
-      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }));
+      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }, &resumed))
+      << "roll " << AnalogOf(resumed, kRoll);
+  ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
   EXPECT_TRUE(ExitByExitButton(program_));
 }
 
