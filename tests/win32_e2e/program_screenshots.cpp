@@ -129,6 +129,25 @@ bool Run(const std::string& request) {
   if (!WaitUntil([&] { return !IsWindowVisible(capture); }, kEventTimeoutMs)) {
     return Fail("the capture did not end");
   }
+  // The program takes no click of ours until a tick has seen the ending key up.
+  Sleep(200);
+
+  if (!ClickCentre(input, window.BottomButton("&Response..."))) return Fail("no response button");
+  HWND dialog = nullptr;
+  if (!WaitUntil(
+          [&] {
+            dialog = FindWindowA("StickvaneForm", "Response");
+            return dialog != nullptr && IsWindowVisible(dialog);
+          },
+          kEventTimeoutMs)) {
+    return Fail("no response dialog");
+  }
+  Settle(input);
+  if (!Photograph(request, "9-frmResponse.png", dialog)) return false;
+  if (!ClickCentre(input, MainWindow(dialog).BottomButton("Cancel"))) return Fail("no Cancel");
+  if (!WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs)) {
+    return Fail("the response dialog did not close");
+  }
   if (!ExitByExitButton(program)) return Fail("the program did not exit");
   return true;
 }

@@ -41,7 +41,7 @@ if [ "${1:-}" = --update ]; then
   sh "$repo/cmake/wine-session.sh" stop "$session"
   [ $status -eq 0 ] || exit $status
   mkdir -p "$docs"
-  cp "$out"/[1-8]-*.png "$docs/"
+  cp "$out"/[1-9]-*.png "$docs/"
   echo "program_screenshots: copied into $docs"
   exit 0
 fi
@@ -55,7 +55,7 @@ command -v import >/dev/null 2>&1 ||
 [ -s "$dir/ready" ] || missing "no Wine session in $dir"
 display=:$(cat "$dir/ready")
 mkdir -p "$out"
-rm -f "$out"/[1-8]-*.png
+rm -f "$out"/[1-9]-*.png
 
 request=$dir/screenshot-request
 rm -f "$request"
@@ -85,7 +85,7 @@ done
 status=0
 wait $pid || status=$?
 rm -f "$request"
-if [ $status -ne 0 ] || [ $shots -ne 8 ]; then
-  echo "program_screenshots: the tool ended with $status after $shots of 8 pictures" >&2
+if [ $status -ne 0 ] || [ $shots -ne 9 ]; then
+  echo "program_screenshots: the tool ended with $status after $shots of 9 pictures" >&2
   exit 1
 fi

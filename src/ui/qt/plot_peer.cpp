@@ -1,28 +1,22 @@
 // Plots: the field in a thin dark frame, faint centre lines, the curve in the highlight colour.
-#include <QPainter>
 #include <QPainterPath>
-#include <QWidget>
 
 #include "ui/plot.h"
+#include "ui/qt/painted_peer.h"
 #include "ui/qt/qt_parts.h"
-#include "ui/qt/widget_peer.h"
 
 namespace stickvane::ui::qt {
 
 namespace {
 
-class PlotWidget : public QWidget {
+class PlotPeer : public PaintedPeer {
  public:
-  PlotWidget(const Plot& plot, QWidget* parent) : QWidget(parent), plot_(plot) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit PlotPeer(Plot& plot) : PaintedPeer(plot), plot_(plot) {}
 
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.fillRect(rect(), ColorOf(plot_.GetColor()));
-    painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+  void Paint(QPainter& painter, const QRect& bounds) override {
+    const QRectF frame = QRectF(bounds).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.fillRect(bounds, ColorOf(plot_.GetColor()));
+    painter.setPen(QPen(Widget()->palette().color(QPalette::Dark), 1));
     painter.drawRect(frame);
     // The curve runs one pixel inside the frame.
     const QRectF area = frame.adjusted(1, 1, -1, -1);
@@ -46,21 +40,6 @@ class PlotWidget : public QWidget {
 
  private:
   const Plot& plot_;
-};
-
-class PlotPeer : public WidgetPeer {
- public:
-  explicit PlotPeer(Plot& plot) : WidgetPeer(plot) {
-    Attach(new PlotWidget(plot, ParentWidgetOf(plot)));
-  }
-
-  void SetColor(Color /*color*/) override { Repaint(); }
-  void StyleChanged() override { Repaint(); }
-
- private:
-  void Repaint() {
-    if (Widget()) Widget()->update();
-  }
 };
 
 }  // namespace

@@ -1,26 +1,20 @@
 // Shapes: a figure filled with the brush colour, outlined by a one-pixel pen or not at all.
-#include <QPainter>
-#include <QWidget>
 #include <algorithm>
 
+#include "ui/qt/painted_peer.h"
 #include "ui/qt/qt_parts.h"
-#include "ui/qt/widget_peer.h"
 #include "ui/shape.h"
 
 namespace stickvane::ui::qt {
 
 namespace {
 
-class ShapeWidget : public QWidget {
+class ShapePeer : public PaintedPeer {
  public:
-  ShapeWidget(const Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit ShapePeer(Shape& shape) : PaintedPeer(shape), shape_(shape) {}
 
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    QRectF area = rect();
+  void Paint(QPainter& painter, const QRect& bounds) override {
+    QRectF area = bounds;
     const ShapeType type = shape_.Type();
     if (type == ShapeType::Square || type == ShapeType::RoundSquare || type == ShapeType::Circle) {
       const qreal side = std::min(area.width(), area.height());
@@ -39,7 +33,7 @@ class ShapeWidget : public QWidget {
       case ShapeType::Rectangle:
       case ShapeType::Square:
         if (area.width() <= 0 || area.height() <= 0) {
-          painter.fillRect(rect(),
+          painter.fillRect(bounds,
                            outlined ? ColorOf(shape_.PenColor()) : ColorOf(shape_.BrushColor()));
         } else {
           painter.drawRect(area);
@@ -63,21 +57,6 @@ class ShapeWidget : public QWidget {
 
  private:
   const Shape& shape_;
-};
-
-class ShapePeer : public WidgetPeer {
- public:
-  explicit ShapePeer(Shape& shape) : WidgetPeer(shape) {
-    Attach(new ShapeWidget(shape, ParentWidgetOf(shape)));
-  }
-
-  void SetColor(Color /*color*/) override { Repaint(); }
-  void StyleChanged() override { Repaint(); }
-
- private:
-  void Repaint() {
-    if (Widget()) Widget()->update();
-  }
 };
 
 }  // namespace

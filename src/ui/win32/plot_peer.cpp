@@ -1,55 +1,23 @@
-// Plots: a window of our own painting the field in a thin dark frame, faint centre lines and the
-// curve in the highlight colour.
+// Plots: the field in a thin dark frame, faint centre lines and the curve in the highlight
+// colour.
 #include <windows.h>
 
 #include <vector>
 
 #include "ui/plot.h"
+#include "ui/win32/painted_peer.h"
 #include "ui/win32/win32_parts.h"
-#include "ui/win32/window_peer.h"
 
 namespace stickvane::ui::win32 {
 
 namespace {
 
-class PlotPeer : public WindowPeer {
+class PlotPeer : public PaintedPeer {
  public:
-  explicit PlotPeer(Plot& plot) : WindowPeer(plot), plot_(plot) { CreateChild(kPlotClass, 0); }
-
-  void SetColor(Color /*color*/) override { Repaint(); }
-  void StyleChanged() override { Repaint(); }
+  explicit PlotPeer(Plot& plot) : PaintedPeer(plot, kPlotClass), plot_(plot) {}
 
  protected:
-  LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-        Paint();
-        return 0;
-      case WM_NCHITTEST:
-        return HTTRANSPARENT;
-      default:
-        break;
-    }
-    return CallDefault(message, wParam, lParam);
-  }
-
- private:
-  void Repaint() { InvalidateRect(Handle(), nullptr, TRUE); }
-
-  void Line(HDC dc, HPEN pen, int x1, int y1, int x2, int y2) {
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-    SelectObject(dc, old);
-  }
-
-  void Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
-    RECT client;
-    GetClientRect(Handle(), &client);
+  void Paint(HDC dc, const RECT& client) override {
     FillRect(dc, &client, BrushOf(plot_.GetColor()));
     FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
 
@@ -71,13 +39,21 @@ class PlotPeer : public WindowPeer {
         line.push_back({left + static_cast<LONG>(p.x * width + 0.5),
                         top + height - static_cast<LONG>(p.y * height + 0.5)});
       }
-      HPEN curve = CreatePen(PS_SOLID, 2, ColorRefOf(clHighlight));
+      // Two pixels at 96 dots per inch, thicker as the window grows with the display.
+      HPEN curve = CreatePen(PS_SOLID, MulDiv(2, DpiOf(plot_), 96), ColorRefOf(clHighlight));
       HGDIOBJ old = SelectObject(dc, curve);
       Polyline(dc, line.data(), static_cast<int>(line.size()));
       SelectObject(dc, old);
       DeleteObject(curve);
     }
-    EndPaint(Handle(), &paint);
+  }
+
+ private:
+  static void Line(HDC dc, HPEN pen, int x1, int y1, int x2, int y2) {
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+    SelectObject(dc, old);
   }
 
   Plot& plot_;

@@ -5,48 +5,22 @@
 #include <algorithm>
 
 #include "ui/shape.h"
+#include "ui/win32/painted_peer.h"
 #include "ui/win32/win32_parts.h"
-#include "ui/win32/window_peer.h"
 
 namespace stickvane::ui::win32 {
 
 namespace {
 
-class ShapePeer : public WindowPeer {
+class ShapePeer : public PaintedPeer {
  public:
-  explicit ShapePeer(Shape& shape) : WindowPeer(shape), shape_(shape) {
-    CreateChild(kShapeClass, 0);
+  explicit ShapePeer(Shape& shape) : PaintedPeer(shape, kShapeClass), shape_(shape) {
     // Figures added later lie over earlier ones, as the designer draws them.
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 
-  void SetColor(Color /*color*/) override { Repaint(); }
-  void StyleChanged() override { Repaint(); }
-
  protected:
-  LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-        Paint();
-        return 0;
-      case WM_NCHITTEST:
-        return HTTRANSPARENT;  // clicks go to what lies below, as for a drawing
-      default:
-        break;
-    }
-    return CallDefault(message, wParam, lParam);
-  }
-
- private:
-  void Repaint() { InvalidateRect(Handle(), nullptr, TRUE); }
-
-  void Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
-    RECT client;
-    GetClientRect(Handle(), &client);
+  void Paint(HDC dc, const RECT& client) override {
     const Color background = shape_.Parent() ? shape_.Parent()->GetColor() : clBtnFace;
     FillRect(dc, &client, BrushOf(background));
 
@@ -89,9 +63,9 @@ class ShapePeer : public WindowPeer {
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     if (pen != nullptr) DeleteObject(pen);
-    EndPaint(Handle(), &paint);
   }
 
+ private:
   Shape& shape_;
 };
 
