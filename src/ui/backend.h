@@ -7,7 +7,7 @@
 // The build chooses: src/ui/CMakeLists.txt makes one library per backend (stickvane_ui_headless,
 // stickvane_ui_qt, stickvane_ui_win32), each the layer's objects with one folder's files, and a
 // program links exactly one of them. Nothing is chosen at run time, so these are plain functions.
-// The same file name holds the same part in every folder; the comment over each group names it.
+// The comment over each group names the file that holds it in each folder.
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +47,8 @@ void Shutdown();
 
 // The native peer of each kind of control, in <kind>_peer.cpp (all of the headless backend's in
 // headless/peers.cpp, where every one is nullptr: it shows nothing). Only CreatePeer
-// (ui/create_peer.h) calls them, for a control whose parent already has its peer; the peer
-// shows the control as it is now and from then on follows it.
+// (ui/create_peer.h) calls them, for a parent before its children; the peer shows the control as
+// it is now and from then on follows it.
 // A top-level window with a frame, a caption and a close box; its client area holds the rest.
 std::unique_ptr<ControlPeer> CreateFormPeer(Form& form);
 // A row of tabs over the page that shows.
