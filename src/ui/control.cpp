@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/backend.h"
+#include "ui/create_peer.h"
 
 namespace stickvane::ui {
 
@@ -113,7 +113,7 @@ void Control::SetTabStop(bool tabStop) {
 }
 
 void Control::CreatePeers() {
-  if (!peer_) peer_ = backend::CreatePeer(*this);
+  if (!peer_) peer_ = CreatePeer(*this);
   for (auto& child : children_) child->CreatePeers();
 }
 

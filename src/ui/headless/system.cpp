@@ -1,4 +1,4 @@
-// Peers, tool tips and regional settings of the headless backend.
+// Start and end, tool tips and regional settings of the headless backend.
 #include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/headless/headless.h"
@@ -15,10 +15,6 @@ namespace backend {
 
 void Initialise() {}
 void Shutdown() {}
-
-std::unique_ptr<ControlPeer> CreatePeer(Control& /*control*/) {
-  return nullptr;
-}
 
 void ApplyHintTimings(const HintTimings& timings) {
   gHintTimings = timings;

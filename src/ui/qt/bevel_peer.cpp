@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "ui/backend.h"
 #include "ui/bevel.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -75,8 +76,12 @@ class BevelPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateBevelPeer(Control& control) {
-  return std::make_unique<BevelPeer>(dynamic_cast<Bevel&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateBevelPeer(Bevel& bevel) {
+  return std::make_unique<qt::BevelPeer>(bevel);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "ui/backend.h"
 #include "ui/combo_box.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -57,8 +58,12 @@ class ComboBoxPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateComboBoxPeer(Control& control) {
-  return std::make_unique<ComboBoxPeer>(dynamic_cast<ComboBox&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateComboBoxPeer(ComboBox& comboBox) {
+  return std::make_unique<qt::ComboBoxPeer>(comboBox);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

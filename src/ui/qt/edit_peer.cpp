@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "ui/backend.h"
 #include "ui/edit.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -118,8 +119,12 @@ class EditPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateEditPeer(Control& control) {
-  return std::make_unique<EditPeer>(dynamic_cast<Edit&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateEditPeer(Edit& edit) {
+  return std::make_unique<qt::EditPeer>(edit);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

@@ -3,6 +3,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/backend.h"
 #include "ui/form.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -122,8 +123,12 @@ class FormPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateFormPeer(Control& control) {
-  return std::make_unique<FormPeer>(dynamic_cast<Form&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateFormPeer(Form& form) {
+  return std::make_unique<qt::FormPeer>(form);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

@@ -1,6 +1,7 @@
 // Group boxes: a titled frame; the layer places the children inside it.
 #include <QGroupBox>
 
+#include "ui/backend.h"
 #include "ui/group_box.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -27,8 +28,12 @@ class GroupBoxPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateGroupBoxPeer(Control& control) {
-  return std::make_unique<GroupBoxPeer>(dynamic_cast<GroupBox&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateGroupBoxPeer(GroupBox& groupBox) {
+  return std::make_unique<qt::GroupBoxPeer>(groupBox);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

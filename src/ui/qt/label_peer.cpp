@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "ui/backend.h"
 #include "ui/label.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -78,8 +79,12 @@ class LabelPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateLabelPeer(Control& control) {
-  return std::make_unique<LabelPeer>(dynamic_cast<Label&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateLabelPeer(Label& label) {
+  return std::make_unique<qt::LabelPeer>(label);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

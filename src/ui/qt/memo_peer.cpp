@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "ui/backend.h"
 #include "ui/memo.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -56,8 +57,12 @@ class MemoPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control) {
-  return std::make_unique<MemoPeer>(dynamic_cast<Memo&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateMemoPeer(Memo& memo) {
+  return std::make_unique<qt::MemoPeer>(memo);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

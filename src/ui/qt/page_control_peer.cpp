@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include "ui/backend.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/tab_sheet.h"
 
@@ -79,8 +80,12 @@ void PageControlPeer::SyncTabs() {
   tabs_->setCurrentIndex(std::max(control_.ActivePageIndex(), 0));
 }
 
-std::unique_ptr<ControlPeer> CreatePageControlPeer(Control& control) {
-  return std::make_unique<PageControlPeer>(dynamic_cast<PageControl&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreatePageControlPeer(PageControl& pageControl) {
+  return std::make_unique<qt::PageControlPeer>(pageControl);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

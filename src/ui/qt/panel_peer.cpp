@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "ui/backend.h"
 #include "ui/panel.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
@@ -55,8 +56,12 @@ class PanelPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control) {
-  return std::make_unique<PanelPeer>(dynamic_cast<Panel&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreatePanelPeer(Panel& panel) {
+  return std::make_unique<qt::PanelPeer>(panel);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

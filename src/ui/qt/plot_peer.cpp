@@ -1,6 +1,7 @@
 // Plots: the field in a thin dark frame, faint centre lines, the curve in the highlight colour.
 #include <QPainterPath>
 
+#include "ui/backend.h"
 #include "ui/plot.h"
 #include "ui/qt/painted_peer.h"
 #include "ui/qt/qt_parts.h"
@@ -44,8 +45,12 @@ class PlotPeer : public PaintedPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control) {
-  return std::make_unique<PlotPeer>(dynamic_cast<Plot&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreatePlotPeer(Plot& plot) {
+  return std::make_unique<qt::PlotPeer>(plot);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

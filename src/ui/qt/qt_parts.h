@@ -2,9 +2,7 @@
 // Shared between the files of the Qt backend.
 #include <QColor>
 #include <QFont>
-#include <memory>
 
-#include "ui/control_peer.h"
 #include "ui/types.h"
 
 class QApplication;
@@ -16,23 +14,6 @@ class Control;
 struct HintTimings;
 
 namespace qt {
-
-// One factory a control kind.
-std::unique_ptr<ControlPeer> CreateFormPeer(Control& control);
-std::unique_ptr<ControlPeer> CreatePageControlPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateTabSheetPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateGroupBoxPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateLabelPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateBevelPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateComboBoxPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateEditPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateUpDownPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control);
-std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateShapePeer(Control& control);
-std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control);
 
 // The widget a new control's widget goes into: that of its nearest ancestor with one.
 QWidget* ParentWidgetOf(const Control& control);

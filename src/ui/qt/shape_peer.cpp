@@ -1,6 +1,7 @@
 // Shapes: a figure filled with the brush colour, outlined by a one-pixel pen or not at all.
 #include <algorithm>
 
+#include "ui/backend.h"
 #include "ui/qt/painted_peer.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/shape.h"
@@ -61,8 +62,12 @@ class ShapePeer : public PaintedPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateShapePeer(Control& control) {
-  return std::make_unique<ShapePeer>(dynamic_cast<Shape&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateShapePeer(Shape& shape) {
+  return std::make_unique<qt::ShapePeer>(shape);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QToolButton>
 
+#include "ui/backend.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
 #include "ui/speed_button.h"
@@ -37,8 +38,12 @@ class SpeedButtonPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(Control& control) {
-  return std::make_unique<SpeedButtonPeer>(dynamic_cast<SpeedButton&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(SpeedButton& speedButton) {
+  return std::make_unique<qt::SpeedButtonPeer>(speedButton);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "ui/backend.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
 #include "ui/string_grid.h"
@@ -110,8 +111,12 @@ class StringGridPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control) {
-  return std::make_unique<StringGridPeer>(dynamic_cast<StringGrid&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateStringGridPeer(StringGrid& stringGrid) {
+  return std::make_unique<qt::StringGridPeer>(stringGrid);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

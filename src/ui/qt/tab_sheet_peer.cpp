@@ -1,6 +1,7 @@
 // Pages of a page control: plain containers; their captions are the page control's tabs.
 #include <QWidget>
 
+#include "ui/backend.h"
 #include "ui/qt/page_control_peer.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/tab_sheet.h"
@@ -29,8 +30,12 @@ class TabSheetPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateTabSheetPeer(Control& control) {
-  return std::make_unique<TabSheetPeer>(dynamic_cast<TabSheet&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateTabSheetPeer(TabSheet& tabSheet) {
+  return std::make_unique<qt::TabSheetPeer>(tabSheet);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "ui/backend.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
 #include "ui/up_down.h"
@@ -47,8 +48,12 @@ class UpDownPeer : public WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateUpDownPeer(Control& control) {
-  return std::make_unique<UpDownPeer>(dynamic_cast<UpDown&>(control));
+}  // namespace stickvane::ui::qt
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateUpDownPeer(UpDown& upDown) {
+  return std::make_unique<qt::UpDownPeer>(upDown);
 }
 
-}  // namespace stickvane::ui::qt
+}  // namespace stickvane::ui::backend

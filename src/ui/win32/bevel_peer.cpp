@@ -1,6 +1,7 @@
 // Bevels: an etched STATIC, a line along one edge of the bevel's bounds or a frame round them.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/bevel.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -71,8 +72,12 @@ class BevelPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateBevelPeer(Control& control) {
-  return std::make_unique<BevelPeer>(dynamic_cast<Bevel&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateBevelPeer(Bevel& bevel) {
+  return std::make_unique<win32::BevelPeer>(bevel);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -2,6 +2,7 @@
 // says; the open list below it shows DropDownCount items.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/combo_box.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -95,8 +96,12 @@ class ComboBoxPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateComboBoxPeer(Control& control) {
-  return std::make_unique<ComboBoxPeer>(dynamic_cast<ComboBox&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateComboBoxPeer(ComboBox& comboBox) {
+  return std::make_unique<win32::ComboBoxPeer>(comboBox);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -3,6 +3,7 @@
 // user's.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/edit.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -66,8 +67,12 @@ class EditPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateEditPeer(Control& control) {
-  return std::make_unique<EditPeer>(dynamic_cast<Edit&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateEditPeer(Edit& edit) {
+  return std::make_unique<win32::EditPeer>(edit);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

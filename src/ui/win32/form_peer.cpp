@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "ui/backend.h"
 #include "ui/form.h"
 #include "ui/win32/win32.h"
 #include "ui/win32/win32_parts.h"
@@ -180,10 +181,6 @@ class FormPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateFormPeer(Control& control) {
-  return std::make_unique<FormPeer>(dynamic_cast<Form&>(control));
-}
-
 int DpiOf(const Control& control) {
   const Form* form = FormOf(control);
   const auto* peer = form != nullptr ? dynamic_cast<const FormPeer*>(form->Peer()) : nullptr;
@@ -203,3 +200,11 @@ bool PressAccelerator(HWND window, WPARAM character) {
 }
 
 }  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateFormPeer(Form& form) {
+  return std::make_unique<win32::FormPeer>(form);
+}
+
+}  // namespace stickvane::ui::backend

@@ -1,6 +1,7 @@
 // Group boxes: a BUTTON of style BS_GROUPBOX holding its controls as child windows.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/group_box.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -32,8 +33,12 @@ class GroupBoxPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateGroupBoxPeer(Control& control) {
-  return std::make_unique<GroupBoxPeer>(dynamic_cast<GroupBox&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateGroupBoxPeer(GroupBox& groupBox) {
+  return std::make_unique<win32::GroupBoxPeer>(groupBox);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

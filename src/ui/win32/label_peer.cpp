@@ -1,6 +1,7 @@
 // Labels: a STATIC, fitted to its caption when the label sizes itself.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/label.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -78,8 +79,12 @@ class LabelPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateLabelPeer(Control& control) {
-  return std::make_unique<LabelPeer>(dynamic_cast<Label&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateLabelPeer(Label& label) {
+  return std::make_unique<win32::LabelPeer>(label);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

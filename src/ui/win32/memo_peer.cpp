@@ -1,6 +1,7 @@
 // Memos: a multi-line EDIT showing one paragraph per line, wrapped at its width.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/memo.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -58,8 +59,12 @@ class MemoPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control) {
-  return std::make_unique<MemoPeer>(dynamic_cast<Memo&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateMemoPeer(Memo& memo) {
+  return std::make_unique<win32::MemoPeer>(memo);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "ui/backend.h"
 #include "ui/page_control.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -45,8 +46,12 @@ class PageControlPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreatePageControlPeer(Control& control) {
-  return std::make_unique<PageControlPeer>(dynamic_cast<PageControl&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreatePageControlPeer(PageControl& pageControl) {
+  return std::make_unique<win32::PageControlPeer>(pageControl);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -2,6 +2,7 @@
 // centred.
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/panel.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -69,8 +70,12 @@ class PanelPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control) {
-  return std::make_unique<PanelPeer>(dynamic_cast<Panel&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreatePanelPeer(Panel& panel) {
+  return std::make_unique<win32::PanelPeer>(panel);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/backend.h"
 #include "ui/plot.h"
 #include "ui/win32/painted_peer.h"
 #include "ui/win32/win32_parts.h"
@@ -61,8 +62,12 @@ class PlotPeer : public PaintedPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control) {
-  return std::make_unique<PlotPeer>(dynamic_cast<Plot&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreatePlotPeer(Plot& plot) {
+  return std::make_unique<win32::PlotPeer>(plot);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

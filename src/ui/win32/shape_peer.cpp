@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/backend.h"
 #include "ui/shape.h"
 #include "ui/win32/painted_peer.h"
 #include "ui/win32/win32_parts.h"
@@ -71,8 +72,12 @@ class ShapePeer : public PaintedPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateShapePeer(Control& control) {
-  return std::make_unique<ShapePeer>(dynamic_cast<Shape&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateShapePeer(Shape& shape) {
+  return std::make_unique<win32::ShapePeer>(shape);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

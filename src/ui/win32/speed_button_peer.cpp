@@ -3,6 +3,7 @@
 // handles (see PressAccelerator).
 #include <windows.h>
 
+#include "ui/backend.h"
 #include "ui/speed_button.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -89,8 +90,12 @@ class SpeedButtonPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(Control& control) {
-  return std::make_unique<SpeedButtonPeer>(dynamic_cast<SpeedButton&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(SpeedButton& speedButton) {
+  return std::make_unique<win32::SpeedButtonPeer>(speedButton);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/backend.h"
 #include "ui/string_grid.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -187,8 +188,12 @@ class StringGridPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control) {
-  return std::make_unique<StringGridPeer>(dynamic_cast<StringGrid&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateStringGridPeer(StringGrid& stringGrid) {
+  return std::make_unique<win32::StringGridPeer>(stringGrid);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/backend.h"
 #include "ui/page_control.h"
 #include "ui/tab_sheet.h"
 #include "ui/win32/win32_parts.h"
@@ -64,8 +65,12 @@ class TabSheetPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateTabSheetPeer(Control& control) {
-  return std::make_unique<TabSheetPeer>(dynamic_cast<TabSheet&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateTabSheetPeer(TabSheet& tabSheet) {
+  return std::make_unique<win32::TabSheetPeer>(tabSheet);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "ui/backend.h"
 #include "ui/up_down.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
@@ -45,8 +46,12 @@ class UpDownPeer : public WindowPeer {
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateUpDownPeer(Control& control) {
-  return std::make_unique<UpDownPeer>(dynamic_cast<UpDown&>(control));
+}  // namespace stickvane::ui::win32
+
+namespace stickvane::ui::backend {
+
+std::unique_ptr<ControlPeer> CreateUpDownPeer(UpDown& upDown) {
+  return std::make_unique<win32::UpDownPeer>(upDown);
 }
 
-}  // namespace stickvane::ui::win32
+}  // namespace stickvane::ui::backend

@@ -2,10 +2,8 @@
 // Shared between the files of the Win32 backend.
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
-#include "ui/control_peer.h"
 #include "ui/types.h"
 
 namespace stickvane::ui {
@@ -62,23 +60,6 @@ void DestroyToolTips(HWND toolTips);
 void SetToolTip(const Control& control, HWND window, const std::string& hint);
 void RemoveToolTip(const Control& control, HWND window);
 const HintTimings& CurrentHintTimings();
-
-// One factory per control kind.
-std::unique_ptr<ControlPeer> CreateFormPeer(Control& control);
-std::unique_ptr<ControlPeer> CreatePageControlPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateTabSheetPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateGroupBoxPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateLabelPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateBevelPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateComboBoxPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateEditPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateUpDownPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateSpeedButtonPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateMemoPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateStringGridPeer(Control& control);
-std::unique_ptr<ControlPeer> CreatePanelPeer(Control& control);
-std::unique_ptr<ControlPeer> CreateShapePeer(Control& control);
-std::unique_ptr<ControlPeer> CreatePlotPeer(Control& control);
 
 // Alt with a letter typed in a window of ours: the form's accelerators. True when a button
 // took it.

@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/message_box.h"
+#include "ui/win32/win32.h"
 #include "ui/win32/win32_parts.h"
 
 namespace stickvane::ui::win32 {
@@ -30,6 +31,11 @@ void ReportEscaped(const std::exception& error) {
 }
 
 }  // namespace
+
+WindowPeer::WindowPeer(Control& control) : control_(control) {
+  // Our window classes and the common controls, before the first window of any kind.
+  EnsureInitialised();
+}
 
 WindowPeer::~WindowPeer() {
   if (hwnd_ == nullptr) return;
@@ -161,6 +167,11 @@ LRESULT CALLBACK WindowPeer::SubclassProc(HWND hwnd, UINT message, WPARAM wParam
     ReportEscaped(error);
     return 0;
   }
+}
+
+HWND WindowOf(const Control& control) {
+  const auto* peer = dynamic_cast<const WindowPeer*>(control.Peer());
+  return peer != nullptr ? peer->Handle() : nullptr;
 }
 
 std::string WindowText(HWND hwnd) {

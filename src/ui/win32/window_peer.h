@@ -16,7 +16,7 @@ namespace stickvane::ui::win32 {
 
 class WindowPeer : public ControlPeer {
  public:
-  explicit WindowPeer(Control& control) : control_(control) {}
+  explicit WindowPeer(Control& control);
   ~WindowPeer() override;
   WindowPeer(const WindowPeer&) = delete;
   WindowPeer& operator=(const WindowPeer&) = delete;
