@@ -20,8 +20,8 @@
 #   STICKVANE_BENCH_STORM_SECONDS  seconds of 1000 moves a second (default 10)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-# shellcheck source=SCRIPTDIR/../scripts/private-xvfb.sh
-. "$root/scripts/private-xvfb.sh"
+# shellcheck source=SCRIPTDIR/../scripts/lib/common.sh
+. "$root/scripts/lib/common.sh"
 
 rounds="${STICKVANE_BENCH_ROUNDS:-3}"
 round_seconds="${STICKVANE_BENCH_ROUND_SECONDS:-15}"
@@ -42,7 +42,7 @@ started=()
 cleanup() {
   # Only what this script started, by process id.
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || stop_process "$xvfb_pid"
   rm -rf "$work"
   [ "$reports_dir" = "$work" ] || rm -rf "$reports_dir"
 }
@@ -56,7 +56,8 @@ cc -O2 -o "$work/sleep_loop" "$helpers/sleep_loop.c"
 # shellcheck disable=SC2046
 cc -O2 -pthread -o "$work/xtest_input" "$helpers/xtest_input.c" $(pkg-config --cflags --libs x11 xtst)
 
-start_private_xvfb "$work/xvfb.log"
+start_xvfb "$work" 1280x1024
+export DISPLAY="$xvfb_display"
 export QT_QPA_PLATFORM=xcb
 
 # CPU time of a process in nanoseconds: the run times of its threads.

@@ -16,3 +16,16 @@ function(stickvane_add_test name)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# stickvane_copy_beside(<executable> <targets...>): builds the targets (the hook library, the
+# program, a driver) first and copies their files beside the executable, which finds them in its
+# own folder as the program finds its hook library.
+function(stickvane_copy_beside executable)
+  add_dependencies(${executable} ${ARGN})
+  foreach(target IN LISTS ARGN)
+    add_custom_command(TARGET ${executable} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}>
+              $<TARGET_FILE_DIR:${executable}>
+      VERBATIM)
+  endforeach()
+endfunction()

@@ -9,6 +9,8 @@
 # ctest listing the test cases before the session exists, runs in a second prefix kept for
 # that purpose and needs no display. Exit code 77 means skipped.
 set -eu
+# shellcheck source=SCRIPTDIR/../scripts/lib/common.sh
+. "$(dirname "$0")/../scripts/lib/common.sh"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 <wine folder> <program> [arguments...]" >&2
@@ -18,29 +20,18 @@ mkdir -p "$1"
 dir=$(cd "$1" && pwd) # Wine takes only an absolute prefix
 shift
 
-missing() {
-  if [ "${CI:-}" = true ]; then
-    echo "wine-run: $1" >&2
-    exit 1
-  fi
-  echo "skipped: $1" >&2
-  exit 77
-}
-
 wine=$(command -v wine || command -v wine64 || true)
-[ -n "$wine" ] || missing "wine is not installed (scripts/setup-windows.sh installs it)"
+[ -n "$wine" ] || skip_or_fail "wine is not installed (scripts/setup-windows.sh installs it)"
 
 if [ -n "${STICKVANE_WINE_SESSION:-}" ]; then
   WINEPREFIX=$dir/prefix
-  [ -s "$dir/ready" ] || missing "no Wine session in $dir (the ctest fixture wine_session starts one)"
+  [ -s "$dir/ready" ] || skip_or_fail "no Wine session in $dir (the ctest fixture wine_session starts one)"
   DISPLAY=:$(cat "$dir/ready")
   export DISPLAY
 else
   WINEPREFIX=$dir/list-prefix
 fi
 export WINEPREFIX
-# No offer to install Mono or Gecko, and a readable log.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=}"
-export WINEDEBUG="${WINEDEBUG:--all}"
+wine_environment
 
 exec "$wine" "$@"

@@ -7,21 +7,14 @@
 #   STICKVANE_SHOT_DELAY  seconds to wait before the screenshot (default 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/private-xvfb.sh
+# shellcheck source=SCRIPTDIR/lib/common.sh
+. scripts/lib/common.sh
 
 bash scripts/setup.sh
 bash scripts/setup-linux.sh
 
-if [ -n "${STICKVANE_BUILD_DIR:-}" ]; then
-  build="$STICKVANE_BUILD_DIR"
-  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" --target stickvane
-else
-  build=build/linux
-  cmake --preset linux
-  cmake --build --preset linux --target stickvane
-fi
-case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
+use_build_folder linux
+build_target stickvane
 program="$build/bin/stickvane"
 [ -x "$program" ] || { echo "run-linux: $program was not built" >&2; exit 1; }
 
@@ -36,22 +29,16 @@ xvfb_pid=""
 program_pid=""
 cleanup() {
   # Only the two processes started here, by their ids.
-  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$program_pid" ] || stop_process "$program_pid"
+  [ -z "$xvfb_pid" ] || stop_process "$xvfb_pid"
 }
 trap cleanup EXIT
 
-start_private_xvfb "$shots/xvfb.log"
+start_xvfb "$shots" 1280x1024
+export DISPLAY="$xvfb_display"
 echo "run-linux: no display; running on Xvfb $DISPLAY"
 
-"$program" >"$shots/stickvane.log" 2>&1 &
-program_pid=$!
-sleep "${STICKVANE_SHOT_DELAY:-4}"
-kill -0 "$program_pid" 2>/dev/null || {
-  echo "run-linux: the program ended early:" >&2
-  cat "$shots/stickvane.log" >&2
-  exit 1
-}
+start_shown "$shots/stickvane.log" "$program"
 import -window root "$shot"
 echo "screenshot: $shot"
 

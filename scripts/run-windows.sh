@@ -8,30 +8,22 @@
 #   STICKVANE_SHOT_DELAY  seconds to wait before the screenshot (default 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/private-xvfb.sh
+# shellcheck source=SCRIPTDIR/lib/common.sh
+. scripts/lib/common.sh
 
 bash scripts/setup-windows.sh
 
-if [ -n "${STICKVANE_BUILD_DIR:-}" ]; then
-  build="$STICKVANE_BUILD_DIR"
-  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja \
-    --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTICKVANE_BENCHMARKS=OFF "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$PWD/$build/bin"
-  cmake --build "$build" --target Stickvane
-else
-  build=build/windows
-  cmake --preset windows
-  cmake --build --preset windows --target Stickvane
-fi
-case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
+use_build_folder windows
+build_target Stickvane --toolchain cmake/mingw-w64-x86_64.cmake -DSTICKVANE_BENCHMARKS=OFF \
+  "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$build/bin"
 program="$build/bin/Stickvane.exe"
-[ -f "$program" ] && [ -f "$build/bin/Hook.dll" ] ||
-  { echo "run-windows: $program or its Hook.dll was not built" >&2; exit 1; }
+if [ ! -f "$program" ] || [ ! -f "$build/bin/Hook.dll" ]; then
+  echo "run-windows: $program or its Hook.dll was not built" >&2
+  exit 1
+fi
 
 export WINEPREFIX="$build/run-prefix"
-# No offer to install Mono or Gecko, and a quiet log.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
-export WINEDEBUG=-all
+wine_environment
 
 shots="$build/screenshots"
 mkdir -p "$shots"
@@ -40,16 +32,17 @@ program_pid=""
 cleanup() {
   # Only what was started here: the program and Xvfb by their ids, and the server of this
   # prefix, which ends the prefix's other processes with it.
-  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  [ -z "$program_pid" ] || stop_process "$program_pid"
   if [ -n "$xvfb_pid" ]; then
     timeout 20 wineserver -k 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_process "$xvfb_pid"
   fi
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  start_private_xvfb "$shots/xvfb.log"
+  start_xvfb "$shots" 1280x1024
+  export DISPLAY="$xvfb_display"
   echo "run-windows: no display; running on Xvfb $DISPLAY"
 fi
 
@@ -66,14 +59,7 @@ if [ -z "$xvfb_pid" ]; then
   exec wine "$program"
 fi
 
-wine "$program" >"$shots/stickvane-wine.log" 2>&1 &
-program_pid=$!
-sleep "${STICKVANE_SHOT_DELAY:-4}"
-kill -0 "$program_pid" 2>/dev/null || {
-  echo "run-windows: the program ended early:" >&2
-  cat "$shots/stickvane-wine.log" >&2
-  exit 1
-}
+start_shown "$shots/stickvane-wine.log" wine "$program"
 
 # Without the virtual joystick driver (as on most machines that build this) the program warns
 # at start-up and opens its window once the warning is answered, as a user would with Enter.

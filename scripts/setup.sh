@@ -5,8 +5,12 @@ set -euo pipefail
 here="$(dirname "$0")"
 
 bash "$here/apt-install-missing.sh" \
-  build-essential cmake ninja-build pkg-config clang-format \
+  build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev
+
+# The style check of scripts/test.sh: clang-format for the sources and shellcheck for the
+# scripts, over the files git tracks.
+bash "$here/apt-install-missing.sh" clang-format shellcheck git
 
 # The configuration reader's fuzzer: clang with its libFuzzer and sanitizer runtimes.
 bash "$here/apt-install-missing.sh" clang libclang-rt-14-dev

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the plain Linux build (tests, the qemu joystick test, and
-# the benchmarks compiled), the unit and program tests again under the address and
-# undefined-behaviour sanitizers, a minute of fuzzing the configuration reader, and the Windows
-# build with its tests under Wine.
+# Sets up, checks the sources' style (scripts/check-style.sh), builds and runs every test: the
+# plain Linux build (tests, the qemu joystick test, and the benchmarks compiled), the unit and
+# program tests again under the address and undefined-behaviour sanitizers, a minute of fuzzing
+# the configuration reader, and the Windows build with its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +11,9 @@ bash scripts/setup.sh
 jobs=$(nproc)
 # One kernel download serves both builds.
 export STICKVANE_VM_CACHE="${STICKVANE_VM_CACHE:-$PWD/build/vm-cache}"
+
+echo "== style"
+bash scripts/check-style.sh
 
 echo "== linux"
 cmake --preset linux

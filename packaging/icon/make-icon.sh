@@ -11,7 +11,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # Same bytes on every run: no time stamps or tool names in the PNG chunks.
-png_opts=(-define png:exclude-chunks=date,time,tEXt,zTXt,iTXt -strip)
+png_opts=(-define "png:exclude-chunks=date,time,tEXt,zTXt,iTXt" -strip)
 
 convert -size 256x256 xc:none \
   -fill '#1d4e89' -draw 'roundrectangle 8,8 247,247 44,44' \

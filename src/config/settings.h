@@ -25,8 +25,8 @@ inline constexpr std::int32_t kDefaultPercent = 100;
 inline constexpr std::int32_t kDefaultWheelSteps = 10;
 
 struct MappingRow {
-  std::int32_t condition = 0;  // item of the condition box, kNoSelection when none
-  std::int32_t action = 0;     // item of the action box, kNoSelection when none
+  std::int32_t condition = 0;              // item of the condition box, kNoSelection when none
+  std::int32_t action = 0;                 // item of the action box, kNoSelection when none
   std::int32_t percent = kDefaultPercent;  // spinner position, 1..400
   bool operator==(const MappingRow&) const = default;
 };

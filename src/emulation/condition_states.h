@@ -13,9 +13,9 @@ using SourceValues = std::array<double, kSourceCount>;
 
 // Key codes tested by conditions 1..24, a free/pressed pair each (2m + 1 free, 2m + 2 pressed).
 inline constexpr std::array<int, 12> kConditionKeys = {
-    vk::kLeftButton,   vk::kRightButton,  vk::kMiddleButton, vk::kControl,
-    vk::kLeftControl,  vk::kRightControl, vk::kAlt,          vk::kLeftAlt,
-    vk::kRightAlt,     vk::kShift,        vk::kLeftShift,    vk::kRightShift};
+    vk::kLeftButton,  vk::kRightButton,  vk::kMiddleButton, vk::kControl,
+    vk::kLeftControl, vk::kRightControl, vk::kAlt,          vk::kLeftAlt,
+    vk::kRightAlt,    vk::kShift,        vk::kLeftShift,    vk::kRightShift};
 
 void PrepareShifts(const InputStatus& status, ConditionStates& conditions, SourceValues& sources);
 

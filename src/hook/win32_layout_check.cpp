@@ -8,16 +8,41 @@
 
 // The codes to compare, by their Windows names. windows.h defines these names as macros, so
 // our values are copied before it is included, under names it leaves alone.
-#define STICKVANE_WIN_CODES(X)                                                                    \
-  X(SM_CXSCREEN)                                                                                  \
-  X(SM_CYSCREEN)                                                                                  \
-  X(WH_KEYBOARD_LL) X(WH_MOUSE_LL) X(WM_MOUSEMOVE) X(WM_LBUTTONDOWN) X(WM_LBUTTONUP)              \
-      X(WM_LBUTTONDBLCLK) X(WM_RBUTTONDOWN) X(WM_RBUTTONUP) X(WM_RBUTTONDBLCLK) X(WM_MBUTTONDOWN) \
-          X(WM_MBUTTONUP) X(WM_MBUTTONDBLCLK) X(WM_MOUSEWHEEL) X(WM_XBUTTONDOWN) X(WM_XBUTTONUP)  \
-              X(WM_MOUSEHWHEEL) X(WM_NCMOUSEMOVE) X(WM_NCLBUTTONDOWN) X(WM_NCLBUTTONUP)           \
-                  X(WM_NCLBUTTONDBLCLK) X(WM_NCRBUTTONDOWN) X(WM_NCRBUTTONUP)                     \
-                      X(WM_NCRBUTTONDBLCLK) X(WM_NCMBUTTONDOWN) X(WM_NCMBUTTONUP) X(WM_KEYDOWN)   \
-                          X(WM_KEYUP) X(WM_SYSKEYDOWN) X(WM_SYSKEYUP)
+// clang-format off: one code a line. Formatted, the list reads as one long expression and
+// is stepped to the right.
+#define STICKVANE_WIN_CODES(X) \
+  X(SM_CXSCREEN)               \
+  X(SM_CYSCREEN)               \
+  X(WH_KEYBOARD_LL)            \
+  X(WH_MOUSE_LL)               \
+  X(WM_MOUSEMOVE)              \
+  X(WM_LBUTTONDOWN)            \
+  X(WM_LBUTTONUP)              \
+  X(WM_LBUTTONDBLCLK)          \
+  X(WM_RBUTTONDOWN)            \
+  X(WM_RBUTTONUP)              \
+  X(WM_RBUTTONDBLCLK)          \
+  X(WM_MBUTTONDOWN)            \
+  X(WM_MBUTTONUP)              \
+  X(WM_MBUTTONDBLCLK)          \
+  X(WM_MOUSEWHEEL)             \
+  X(WM_XBUTTONDOWN)            \
+  X(WM_XBUTTONUP)              \
+  X(WM_MOUSEHWHEEL)            \
+  X(WM_NCMOUSEMOVE)            \
+  X(WM_NCLBUTTONDOWN)          \
+  X(WM_NCLBUTTONUP)            \
+  X(WM_NCLBUTTONDBLCLK)        \
+  X(WM_NCRBUTTONDOWN)          \
+  X(WM_NCRBUTTONUP)            \
+  X(WM_NCRBUTTONDBLCLK)        \
+  X(WM_NCMBUTTONDOWN)          \
+  X(WM_NCMBUTTONUP)            \
+  X(WM_KEYDOWN)                \
+  X(WM_KEYUP)                  \
+  X(WM_SYSKEYDOWN)             \
+  X(WM_SYSKEYUP)
+// clang-format on
 
 namespace ours {
 #define STICKVANE_TAKE_OURS(name) constexpr long long k##name = stickvane::win::name;

@@ -3,19 +3,15 @@
 # it holds and what it depends on, and unpacks it with dpkg -x into <work-folder>/root, where
 # the installed-program test then runs it from root/usr.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 build="$1"
 work="$2"
 fail() {
   echo "FAIL (deb): $*" >&2
   exit 1
 }
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    if [ "${CI:-}" = true ]; then fail "$tool missing (scripts/setup-linux.sh installs it)"; fi
-    echo "skipped: $tool missing (scripts/setup-linux.sh installs it)"
-    exit 77
-  }
-done
+require_tools setup-linux.sh cpack dpkg-deb dpkg-shlibdeps
 
 rm -rf "$work"
 mkdir -p "$work/out"

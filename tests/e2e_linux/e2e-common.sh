@@ -1,5 +1,10 @@
+# shellcheck shell=bash
 # Helpers of the program tests, sourced. The caller sets case_name, log and (optionally)
 # reports, and starts the program with start_program.
+: "${case_name:?the test names its case}" "${log:?the test names a log file}"
+
+# shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
@@ -23,11 +28,7 @@ release_all() {
 pid=""
 stop_program() {
   release_all
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-  fi
+  [ -z "$pid" ] || stop_process "$pid"
 }
 trap stop_program EXIT
 

@@ -12,7 +12,7 @@ mkdir -p "$work"
 log="$work/exit-status.log"
 export STICKVANE_E2E_REPORTS="$work/exit-status.reports"
 
-# shellcheck source=e2e-common.sh
+# shellcheck source=SCRIPTDIR/e2e-common.sh
 . "$(dirname "$0")/e2e-common.sh"
 
 main_window_shown() { xdotool search --onlyvisible --name '^Stickvane$' >/dev/null 2>&1; }
@@ -66,6 +66,7 @@ if ldd "$program" 2>/dev/null | grep -q libasan; then
   echo "note: a sanitizer build needs /proc itself; the run without /proc is left out"
 elif unshare -m true 2>/dev/null; then
   rm -f "$STICKVANE_E2E_REPORTS"
+  # shellcheck disable=SC2016 # $0 is the inner shell's, the program
   start_program unshare -m sh -c 'umount -l /proc && exec "$0"' "$program"
   exit_by_keyboard "without /proc"
   expect_status 0 "without /proc"

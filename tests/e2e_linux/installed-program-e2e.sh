@@ -11,7 +11,7 @@ case_name=installed
 mkdir -p "$work"
 log="$work/installed.log"
 
-# shellcheck source=e2e-common.sh
+# shellcheck source=SCRIPTDIR/e2e-common.sh
 . "$(dirname "$0")/e2e-common.sh"
 
 [ -x "$prefix/bin/stickvane" ] || fail "no $prefix/bin/stickvane"

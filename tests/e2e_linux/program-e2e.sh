@@ -17,7 +17,7 @@ reports="$work/$case_name.reports"
 log="$work/$case_name.log"
 rm -f "$reports"
 
-# shellcheck source=e2e-common.sh
+# shellcheck source=SCRIPTDIR/e2e-common.sh
 . "$(dirname "$0")/e2e-common.sh"
 
 last_report() { tail -n 1 "$reports" 2>/dev/null; }
@@ -26,6 +26,7 @@ window="$work/$case_name.window"
 rm -f "$window"
 export STICKVANE_E2E_WINDOW="$window"
 window_line() { grep "^$1 " "$window" 2>/dev/null | head -n 1; }
+window_line_is() { [ "$(window_line "$1")" = "$1 $2" ]; }
 page_is() { [ "$(window_line page)" = "page $1" ]; }
 capturing_is() { [ "$(window_line capturing)" = "capturing $1" ]; }
 slot_caption() { window_line "slot $1" | cut -d' ' -f5-; }
@@ -185,9 +186,10 @@ case "$case_name" in
     wait_until 10 test -s "$window" || fail "no window state"
     read -r _ button_x button_y < <(window_line response-button)
     xdotool mousemove "$button_x" "$button_y" click 1
-    wait_until 5 eval '[ "$(window_line response)" = "response 1" ]' || fail "no response dialog"
-    wait_until 3 eval '! window_line response-slot | grep -q -- " -1 -1"' ||
-      fail "the pause key slot is not on show"
+    wait_until 5 window_line_is response 1 || fail "no response dialog"
+    # A slot that does not show is at -1 -1.
+    pause_slot_shown() { ! window_line response-slot | grep -q -- " -1 -1"; }
+    wait_until 3 pause_slot_shown || fail "the pause key slot is not on show"
     read -r _ slot_x slot_y _ < <(window_line response-slot)
     xdotool mousemove "$slot_x" "$slot_y" mousedown 1
     sleep 0.1
@@ -198,7 +200,7 @@ case "$case_name" in
     wait_until 3 capturing_is 0 || fail "Pause did not end the capture"
     read -r _ ok_x ok_y < <(window_line response-ok)
     xdotool mousemove "$ok_x" "$ok_y" click 1
-    wait_until 3 eval '[ "$(window_line response)" = "response 0" ]' || fail "OK kept the dialog"
+    wait_until 3 window_line_is response 0 || fail "OK kept the dialog"
     window_line settings | grep -q "pause.key=19" || fail "OK did not take the key: $(window_line settings)"
 
     # The test page is refreshed only while it shows.
@@ -214,7 +216,7 @@ case "$case_name" in
     expect_report 16384 16384 16384 "paused"
     [ "$(field 3)" = "$throttle" ] || fail "paused: the throttle moved to $(field 3)"
     [ "$(field 5)" = 00000000 ] || fail "paused: buttons $(field 5)"
-    wait_until 3 eval '[ "$(window_line joystick)" = "joystick Paused" ]' ||
+    wait_until 3 window_line_is joystick Paused ||
       fail "paused: the test page shows $(window_line joystick)"
     paused_at=$(report_count)
     # The pointer is free, and Alt does not pull it to the middle.

@@ -12,7 +12,8 @@ if [ ! -s "$state/display" ]; then
   echo "no Xvfb display: the fixture e2e_linux_xvfb_start did not run" >&2
   exit 1
 fi
-export DISPLAY=":$(cat "$state/display")"
+DISPLAY=":$(cat "$state/display")"
+export DISPLAY
 # An X11 session on that display, even when the tests run from a Wayland desktop, whose
 # session would otherwise send the program to the kernel's devices.
 export XDG_SESSION_TYPE=x11

@@ -7,6 +7,8 @@
 # start-up notice), and with --input=x11, which finds no X server, installs no hook and so
 # shows the main window at once.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 program="$1"
 work="$2"
 fail() {
@@ -15,16 +17,9 @@ fail() {
   [ -f "$work/weston.log" ] && tail -n 10 "$work/weston.log" >&2
   exit 1
 }
-missing() {
-  if [ "${CI:-}" = true ]; then fail "$1 missing (scripts/setup-linux.sh installs it)"; fi
-  echo "skipped: $1 missing (scripts/setup-linux.sh installs it)"
-  exit 77
-}
-command -v weston >/dev/null 2>&1 || missing weston
-command -v weston-screenshooter >/dev/null 2>&1 || missing weston-screenshooter
-command -v convert >/dev/null 2>&1 || missing "ImageMagick's convert"
-ls /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-  missing "Qt's Wayland platform (qt6-wayland)"
+require_tools setup-linux.sh weston weston-screenshooter convert
+[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
+  skip_or_fail "Qt's Wayland platform is not installed (scripts/setup-linux.sh installs qt6-wayland)"
 
 rm -rf "$work"
 mkdir -p "$work/runtime"
@@ -37,7 +32,7 @@ program_pid=""
 cleanup() {
   [ -z "$program_pid" ] || kill -KILL "$program_pid" 2>/dev/null || true
   if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null || true
+    stop_process "$weston_pid"
     wait "$weston_pid" 2>/dev/null || true
   fi
 }
@@ -68,14 +63,15 @@ run_case() {
     STICKVANE_E2E_REPORTS="$work/$name.reports" "$program" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   # Start-up over the share of a busy machine: the window comes within a few seconds.
-  local shot="" pixels=0
+  local shot="" pixels=0 shots
   for _ in $(seq 20); do
     sleep 1
     kill -0 "$program_pid" 2>/dev/null || fail "$name: the program ended by itself"
     rm -f "$work"/wayland-screenshot-*.png
     (cd "$work" && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter) ||
       fail "weston-screenshooter failed"
-    shot=$(ls "$work"/wayland-screenshot-*.png | head -n 1)
+    shots=("$work"/wayland-screenshot-*.png)
+    shot=${shots[0]}
     pixels=$(window_pixels "$shot")
     [ "$pixels" -ge "$least" ] && break
   done

@@ -3,39 +3,22 @@
 # leaves its display number and process id in the state folder. Where Xvfb, xdotool or
 # xrandr is missing, it leaves the reason instead, so the tests say "skipped" (under CI they fail).
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 state="$1"
 mkdir -p "$state"
-rm -f "$state/display" "$state/pid" "$state/skip" "$state/displayfd"
+rm -f "$state/display" "$state/pid" "$state/skip"
 
 for tool in Xvfb xdotool xrandr; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [ "${CI:-}" = true ]; then
-      echo "$tool is missing; scripts/setup-linux.sh installs it" >&2
-      exit 1
-    fi
-    echo "$tool is missing; scripts/setup-linux.sh installs it" >"$state/skip"
-    echo "skipped: $(cat "$state/skip")"
-    exit 0
-  fi
+  command -v "$tool" >/dev/null 2>&1 && continue
+  # The fixture itself passes; its tests read the reason and skip (run-on-display.sh). Under
+  # CI it fails at once.
+  echo "$tool is not installed (scripts/setup-linux.sh installs it)" >"$state/skip"
+  (skip_or_fail "$(cat "$state/skip")") || [ $? -eq 77 ] || exit 1
+  exit 0
 done
 
-# -displayfd: Xvfb picks a free display and writes its number once it accepts connections.
-# Its output goes to a file so that ctest does not wait on it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  3>"$state/displayfd" </dev/null >"$state/xvfb.log" 2>&1 &
-pid=$!
-echo "$pid" >"$state/pid"
-
-for _ in $(seq 100); do
-  if grep -q '^[0-9][0-9]*$' "$state/displayfd" 2>/dev/null; then
-    head -1 "$state/displayfd" >"$state/display"
-    echo "Xvfb :$(cat "$state/display") (pid $pid)"
-    exit 0
-  fi
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-echo "Xvfb did not start:" >&2
-cat "$state/xvfb.log" >&2
-kill "$pid" 2>/dev/null || true
-exit 1
+start_xvfb "$state" 1280x1024 -noreset
+echo "$xvfb_pid" >"$state/pid"
+echo "${xvfb_display#:}" >"$state/display"
+echo "Xvfb $xvfb_display (pid $xvfb_pid)"

@@ -14,6 +14,7 @@
 # only the first run downloads it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/vm-common.sh
 . "$here/vm-common.sh"
 
 shared=false
@@ -28,13 +29,16 @@ mkdir -p "$work" "$cache"
 
 for tool in readelf dpkg-deb tar cpio modinfo; do require_tool "$tool"; done
 if ! $shared; then
-  [ -n "$check" ] && [ -x "$check" ] ||
+  if [ -z "$check" ] || [ ! -x "$check" ]; then
     unavailable "the static check program was not built (libevdev.a missing? install libevdev-dev)"
+  fi
   is_static "$check" || { echo "FAIL: $check is not statically linked" >&2; exit 1; }
 fi
 
 busybox=$(command -v busybox || true)
-[ -n "$busybox" ] && is_static "$busybox" || unavailable "no static busybox (busybox-static)"
+if [ -z "$busybox" ] || ! is_static "$busybox"; then
+  unavailable "no static busybox (busybox-static)"
+fi
 
 # --- The kernel -------------------------------------------------------------------------------
 # The package that linux-image-amd64 currently points at; once fetched, the cached one is used
@@ -63,7 +67,8 @@ if [ -z "$package" ] || ! ls "$kernel_dir/$package"_*.deb >/dev/null 2>&1; then
   rm -rf "$kernel_dir/download"
   echo "$package" > "$kernel_dir/package"
 fi
-deb=$(ls "$kernel_dir/$package"_*.deb | head -n 1)
+debs=("$kernel_dir/$package"_*.deb)
+deb=${debs[0]}
 
 # Only the kernel, the list of built-in modules and the input drivers are unpacked: the whole
 # package unpacks to half a gigabyte of modules the test never loads.
@@ -79,8 +84,10 @@ if [ ! -f "$tree/.unpacked" ]; then
     './lib/modules/*/kernel/drivers/input/*'
   touch "$tree/.unpacked"
 fi
-vmlinuz=$(ls "$tree"/boot/vmlinuz-* | head -n 1)
-moddir=$(ls -d "$tree"/lib/modules/* | head -n 1)
+found=("$tree"/boot/vmlinuz-*)
+vmlinuz=${found[0]}
+found=("$tree"/lib/modules/*)
+moddir=${found[0]}
 
 # --- The modules ------------------------------------------------------------------------------
 # evdev gives readers their /dev/input/event* nodes; uinput is what the joystick is made with.
@@ -144,6 +151,7 @@ else
   cp "$here/init.sh" "$staging/init"
   cp "$check" "$staging/uinput_vm_check"
 fi
+cp "$here/init-common.sh" "$staging/init-common.sh"
 chmod 755 "$staging/init"
 
 image=$work/initramfs.cpio

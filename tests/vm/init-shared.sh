@@ -3,19 +3,8 @@
 # modules, mount the host's root read-only with the kernel's file systems over it, run the
 # script named by stickvane.script= on the kernel command line inside it as root, print the
 # verdict the host looks for, and power off.
-export PATH=/bin
-mount -t proc proc /proc
-mount -t sysfs sysfs /sys
-mount -t devtmpfs devtmpfs /dev
-
-verdict=PASS
-while read -r module; do
-  [ -n "$module" ] || continue
-  if ! insmod "/modules/$module"; then
-    echo "stickvane-vm: cannot load $module"
-    verdict=FAIL
-  fi
-done < /modules/order
+# shellcheck source=SCRIPTDIR/init-common.sh
+. /init-common.sh
 
 script=$(sed -n 's/.*stickvane\.script=\([^ ]*\).*/\1/p' /proc/cmdline)
 if [ "$verdict" = PASS ]; then

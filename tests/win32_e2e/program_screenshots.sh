@@ -11,15 +11,8 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-
-missing() {
-  if [ "${CI:-}" = true ]; then
-    echo "program_screenshots: $1" >&2
-    exit 1
-  fi
-  echo "skipped: $1" >&2
-  exit 77
-}
+# shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
+. "$repo/scripts/lib/common.sh"
 
 if [ "${1:-}" = --update ]; then
   [ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 --update <windows build folder> [<dpi>]" >&2; exit 2; }
@@ -50,9 +43,8 @@ fi
 dir=$1
 tool=$2
 out=$3
-command -v import >/dev/null 2>&1 ||
-  missing "import (imagemagick) is not installed (scripts/setup-windows.sh installs it)"
-[ -s "$dir/ready" ] || missing "no Wine session in $dir"
+require_tools setup-windows.sh import
+[ -s "$dir/ready" ] || skip_or_fail "no Wine session in $dir"
 display=:$(cat "$dir/ready")
 mkdir -p "$out"
 rm -f "$out"/[1-9]-*.png

@@ -17,7 +17,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || 
   exit 1
 }
 set -- "$work"/Stickvane-*-win64.zip
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "release_zip: no Stickvane-<version>-win64.zip made" >&2; exit 1; }
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  echo "release_zip: no Stickvane-<version>-win64.zip made" >&2
+  exit 1
+fi
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 (cd "$dest" && cmake -E tar xf "$zip")
 # The program ships without its debug information.

@@ -10,16 +10,11 @@ dir=$1
 gallery=$2
 out=$3
 here=$(dirname "$0")
+# shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
+. "$here/../../scripts/lib/common.sh"
 
-if ! command -v import >/dev/null 2>&1; then
-  if [ "${CI:-}" = true ]; then
-    echo "gallery: import (imagemagick) is not installed" >&2
-    exit 1
-  fi
-  echo "skipped: import (imagemagick) is not installed (scripts/setup-windows.sh installs it)" >&2
-  exit 77
-fi
-[ -s "$dir/ready" ] || { echo "skipped: no Wine session in $dir" >&2; exit 77; }
+require_tools setup-windows.sh import
+[ -s "$dir/ready" ] || skip_or_fail "no Wine session in $dir"
 display=:$(cat "$dir/ready")
 mkdir -p "$out"
 
