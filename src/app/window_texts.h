@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config/settings.h"
-#include "keys/assignment_slots.h"
 
 namespace stickvane {
 

@@ -1,5 +1,6 @@
 // The windows as a user sees them: captions, hints, places and sizes.
 #include "app/window_texts.h"
+#include "keys/assignment_slots.h"
 #include "program_fixture.h"
 
 namespace stickvane::test {
