@@ -4,6 +4,7 @@
 
 #include "app/response_form.h"
 #include "app/window_texts.h"
+#include "platform/input_hooks.h"
 #include "platform/input_notice.h"
 #include "platform/joystick_device.h"
 #include "ui/application.h"
@@ -42,32 +43,16 @@ void TfrmMain::FormCreate() {
   SetLeft(0);
 
   const std::string libraryName = platform::HookLibraryFileName();
-  hookLibrary_ = platform::Library::LoadFromProgramFolder(libraryName);
-  if (!hookLibrary_) {
-    ShowWarning("Cannot load " + libraryName + "\nProgram is closing");
-    startupFailed_ = true;
-    ui::Application::Instance()->Terminate();
-    return;
+  switch (hooks_.Begin(libraryName)) {
+    case HookSession::Start::LibraryMissing:
+      StopStartup("Cannot load " + libraryName + "\nProgram is closing");
+      return;
+    case HookSession::Start::LibraryWrong:
+      StopStartup("Wrong " + libraryName + "\nProgram is closing.");
+      return;
+    case HookSession::Start::Running:
+      break;
   }
-
-  // A hook that the system refuses is not reported: the program then never sees that input.
-  const auto mouseProc = reinterpret_cast<hook::HookProc>(hookLibrary_->Find("HookMouse"));
-  if (mouseProc)
-    mouseHook_ =
-        platform::InstalledHook::Install(platform::HookKind::Mouse, mouseProc, *hookLibrary_);
-  const auto keyboardProc = reinterpret_cast<hook::HookProc>(hookLibrary_->Find("HookKeyboard"));
-  if (keyboardProc)
-    keyboardHook_ =
-        platform::InstalledHook::Install(platform::HookKind::Keyboard, keyboardProc, *hookLibrary_);
-  const auto getInputStatus =
-      reinterpret_cast<hook::GetInputStatusProc>(hookLibrary_->Find("GetInputStatus"));
-  if (!mouseProc || !keyboardProc || !getInputStatus) {
-    ShowWarning("Wrong " + libraryName + "\nProgram is closing.");
-    startupFailed_ = true;
-    ui::Application::Instance()->Terminate();
-    return;
-  }
-  inputStatus_ = getInputStatus();
   // Once, here: without the mouse the program still runs, as it does without a joystick.
   if (const std::string notice = platform::InputNotice(); !notice.empty()) ShowWarning(notice);
 
@@ -88,10 +73,13 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormDestroy() {
   timer_.SetEnabled(false);
-  mouseHook_.reset();
-  keyboardHook_.reset();
-  inputStatus_ = nullptr;
-  hookLibrary_.reset();
+  hooks_.End();
+}
+
+void TfrmMain::StopStartup(const std::string& warning) {
+  ShowWarning(warning);
+  startupFailed_ = true;
+  ui::Application::Instance()->Terminate();
 }
 
 void TfrmMain::TimerTimer(ui::Component*) {
@@ -99,7 +87,7 @@ void TfrmMain::TimerTimer(ui::Component*) {
   // an event, reach the hooks first.
   platform::CatchUpInput();
   ReleaseCapturedInput();
-  RunEmulationTick(*inputStatus_, emulation_, channel_, pointer_, *this);
+  RunEmulationTick(*hooks_.Status(), emulation_, channel_, pointer_, *this);
   WatchHooks();
 }
 

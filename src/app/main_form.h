@@ -6,14 +6,13 @@
 #include <memory>
 #include <string_view>
 
+#include "app/hook_session.h"
 #include "config/settings.h"
 #include "emulation/emulation_tick.h"
 #include "emulation/hook_watchdog.h"
 #include "emulation/joystick_channel.h"
 #include "hook/input_status.h"
 #include "keys/assignment_slots.h"
-#include "platform/input_hooks.h"
-#include "platform/library.h"
 #include "platform/pointer.h"
 #include "ui/bevel.h"
 #include "ui/combo_box.h"
@@ -36,6 +35,7 @@ namespace stickvane {
 
 class TfrmScanKey;
 class TfrmResponse;
+struct AssignmentGroup;
 
 // The controls of one mapping row: "n)" [condition] [action] "with" [percent] "% effect".
 struct MappingRowControls {
@@ -83,7 +83,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void ShowJoystickState() override;
 
   // What the rest of the program and its tests look at.
-  const InputStatus* Status() const { return inputStatus_; }
+  const InputStatus* Status() const { return hooks_.Status(); }
   const EmulationState& Emulation() const { return emulation_; }
   const JoystickChannel& Channel() const { return channel_; }
   ui::Timer& Timer() { return timer_; }
@@ -135,11 +135,10 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // it would show after a tick.
   void TestPageShown();
 
-  // Start-up state, released by the shutdown in reverse.
-  std::unique_ptr<platform::Library> hookLibrary_;
-  std::unique_ptr<platform::InstalledHook> mouseHook_;
-  std::unique_ptr<platform::InstalledHook> keyboardHook_;
-  InputStatus* inputStatus_ = nullptr;  // borrowed from the hook library
+  // Ends the start-up with a warning; the program closes.
+  void StopStartup(const std::string& warning);
+
+  HookSession hooks_;
   HookWatchdog hookWatchdog_;
   bool startupFailed_ = false;
 

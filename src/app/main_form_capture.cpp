@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 #include "app/scan_key_form.h"
 #include "keys/key_names.h"
+#include "platform/input_hooks.h"
 #include "ui/application.h"
 
 namespace stickvane {
@@ -26,17 +27,17 @@ std::int32_t TfrmMain::CaptureKey() {
   // connection of its own they may still be on their way. Cleared then, the field makes the
   // capture wait for the next press or release.
   platform::CatchUpInput();
-  inputStatus_->LastKey = 0;
+  hooks_.Status()->LastKey = 0;
   frmScanKey_->Show();
   // Wait for the next event instead of spinning: hooks and ticks run inside the wait. Closing
   // the program is the one thing that ends the wait without a key.
-  while (inputStatus_->LastKey == 0 && !application.Terminated()) application.WaitMessage();
+  while (hooks_.Status()->LastKey == 0 && !application.Terminated()) application.WaitMessage();
   frmScanKey_->Close();
   if (application.Terminated()) return 0;
 
   // Its messages may still be on their way to our windows; the tick ends the hold once the key
   // is up again (see ReleaseCapturedInput).
-  capturedKey_ = inputStatus_->LastKey;
+  capturedKey_ = hooks_.Status()->LastKey;
   return capturedKey_;
 }
 
@@ -45,7 +46,7 @@ void TfrmMain::ReleaseCapturedInput() {
   if (capturedKey_ == 0 || application == nullptr) return;
   // A tick comes only once the messages queued before it have been handled, so the press
   // that ended the capture has reached its window and been dropped there by now.
-  if (IsKeyDown(*inputStatus_, capturedKey_)) return;
+  if (IsKeyDown(*hooks_.Status(), capturedKey_)) return;
   capturedKey_ = 0;
   application->ReleaseUserInput();
 }

@@ -46,8 +46,8 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
 
   // Start-up compiles only once the record is known; a compilation without it has nothing to
   // store the wheel step count into and waits for the next one.
-  if (inputStatus_ == nullptr) return;
-  CompileSettings(settings, emulation_.tables, *inputStatus_);
+  if (hooks_.Status() == nullptr) return;
+  CompileSettings(settings, emulation_.tables, *hooks_.Status());
   emulation_.response = CompileResponse(settings.response);
   SetPauseKey(emulation_.pause, settings.response.pauseKey);
 }

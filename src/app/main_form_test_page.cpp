@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "emulation/condition_states.h"
 #include "keys/key_names.h"
 #include "ui/number_format.h"
 
@@ -13,13 +14,6 @@ namespace {
 constexpr int kAxisMax = 32767;
 constexpr int kMarkerTravel = 191;  // the 200-pixel stick area less the marker and the bevels
 constexpr int kBarTravel = 196;
-
-// Key entries shown from row 6 on, in row order.
-constexpr int kShownKeys[] = {
-    vk::kLeftButton,  vk::kRightButton,  vk::kMiddleButton, vk::kControl,
-    vk::kLeftControl, vk::kRightControl, vk::kAlt,          vk::kLeftAlt,
-    vk::kRightAlt,    vk::kShift,        vk::kLeftShift,    vk::kRightShift,
-};
 
 std::string KeyState(int entry) {
   return entry != 0 ? "Pressed" : "";
@@ -41,7 +35,7 @@ bool TfrmMain::TestPageShowing() const {
 }
 
 void TfrmMain::TestPageShown() {
-  if (inputStatus_ == nullptr) return;  // start-up failed: no record to show
+  if (hooks_.Status() == nullptr) return;  // start-up failed: no record to show
   ShowMouseState();
   ShowJoystickState();
 }
@@ -50,7 +44,7 @@ void TfrmMain::ShowMouseState() {
   // Formatting the page's texts is most of an idle tick's work, and nobody sees them while the
   // page is hidden; it catches up the moment it is shown.
   if (!TestPageShowing()) return;
-  const InputStatus& s = *inputStatus_;
+  const InputStatus& s = *hooks_.Status();
   auto& grid = *sgrdMouseTest_;
   grid.SetCell(1, 0, std::to_string(s.MouseX));
   grid.SetCell(1, 1, std::to_string(s.MouseY));
@@ -59,7 +53,8 @@ void TfrmMain::ShowMouseState() {
   grid.SetCell(1, 4, SixDecimals(s.NormY));
   grid.SetCell(1, 5, SixDecimals(s.NormWheel));
   int row = 6;
-  for (int key : kShownKeys) grid.SetCell(1, row++, KeyState(s.Keys[key]));
+  // The keys the conditions test, in their order.
+  for (int key : kConditionKeys) grid.SetCell(1, row++, KeyState(s.Keys[key]));
   grid.SetCell(1, row, FormatKeyCode(s.LastKey, KeyFormatName));
 }
 

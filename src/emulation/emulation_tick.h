@@ -55,14 +55,16 @@ std::optional<AbsoluteMove> VerticalCentringMove(const InputStatus& status);
 std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_t x,
                                           std::int32_t y);
 
-// Steps 1 and 2: the vertical move is computed after the horizontal one has been injected.
+// The centring moves the bindings ask for; the vertical move is computed after the horizontal
+// one has been injected, from the position that one left.
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
                      PointerInjector& pointer);
-// Step 3.
+// The wheel back to the middle of its range when a binding asks for it.
 void RecentreWheel(InputStatus& status, const KeyBindings& bindings);
-// Step 6: either chord held.
+// Either chord held: the tick then sends nothing.
 bool IsJoystickDisabled(const InputStatus& status, const KeyBindings& bindings);
-// Step 7.1 and 7.2.
+// The report's axes from the weighted condition and source sums, and its buttons from the
+// bindings.
 void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
                  const SourceValues& sources, JoystickReport& report);
 void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report);

@@ -55,31 +55,6 @@ const std::array<AssignmentSlot, kAssignmentSlotCount> kAssignmentSlots{{
     {222, "sbnDefineJoyIgnore22", "SpeedButton12", 11, 3},
 }};
 
-const std::array<AssignmentGroup, kAssignmentGroupCount> kAssignmentGroups{{
-    {"grpJoyButton1", "Joystick Button 1 is emulated by any of...", "tabButtons", 0, 4},
-    {"grpJoyButton2", "Joystick Button 2 is emulated by any of...", "tabButtons", 4, 4},
-    {"grpJoyButton3", "Joystick Button 3 is emulated by any of...", "tabButtons", 8, 4},
-    {"grpJoyButton4", "Joystick Button 4 is emulated by any of...", "tabButtons", 12, 4},
-    {"grpJoyButton5", "Joystick Button 5 is emulated by any of...", "tabButtons", 16, 4},
-    {"grpJoyButton6", "Joystick Button 6 is emulated by any of...", "tabButtons", 20, 4},
-    {"grpJoyButton7", "Joystick Button 7 is emulated by any of...", "tabButtons", 24, 4},
-    {"grpJoyButton8", "Joystick Button 8 is emulated by any of...", "tabButtons", 28, 4},
-    {"grpMouseCentreX",
-     "Set mouse position to screen width centre by hitting ANY of defined buttons...",
-     "tabCentering", 32, 4},
-    {"grpMouseCentreY",
-     "Set mouse position to screen height centre by hitting ANY of defined buttons...",
-     "tabCentering", 36, 4},
-    {"grpMouseCentreW",
-     "Set mouse wheel to centre of rolling interval by hitting ANY of defined buttons...",
-     "tabCentering", 40, 4},
-    {"grpMouseJoyDisable1", "Disable joystick movements by holding BOTH buttons down...",
-     "tabCentering", 44, 2},
-    {"grpMouseJoyDisable2",
-     "Disable joystick movements by holding BOTH buttons down (variant \"B\")...", "tabCentering",
-     46, 2},
-}};
-
 std::optional<int> FindSlotCellByTag(int tag) {
   for (int cell = 0; cell < kAssignmentSlotCount; ++cell) {
     if (kAssignmentSlots[cell].tag == tag) return cell;

@@ -15,22 +15,10 @@ struct AssignmentSlot {
   int slot;  // KeyBindings slot; the cell is row * 4 + slot
 };
 
-// A group box holding consecutive slots, on one of the two assignment pages.
-struct AssignmentGroup {
-  std::string_view name;
-  std::string_view caption;
-  std::string_view page;  // "tabButtons" or "tabCentering"
-  int firstCell;
-  int slotCount;
-};
-
 inline constexpr int kAssignmentSlotCount = 48;
-inline constexpr int kAssignmentGroupCount = 13;
 
 // In KeyBindings cell order, which is also the order of the key codes in a configuration file.
 extern const std::array<AssignmentSlot, kAssignmentSlotCount> kAssignmentSlots;
-// Top to bottom: the eight joystick-button groups, then centring X, Y, wheel and the two chords.
-extern const std::array<AssignmentGroup, kAssignmentGroupCount> kAssignmentGroups;
 
 // The KeyBindings cell of the slot with this tag; none for a tag no slot carries.
 std::optional<int> FindSlotCellByTag(int tag);

@@ -1,5 +1,6 @@
 // The windows as a user sees them: captions, hints, places and sizes.
 #include "app/window_texts.h"
+#include "keys/assignment_slots.h"
 #include "program_fixture.h"
 
 namespace stickvane::test {
@@ -154,6 +155,55 @@ TEST_F(LayoutTest, AssignmentSlots) {
   }
   EXPECT_EQ(Control<ui::GroupBox>("grpJoyButton8").Top(), 7 * 43);
   EXPECT_EQ(Control<ui::GroupBox>("grpMouseJoyDisable2").Top(), 4 * 43);
+}
+
+TEST(AssignmentGroupsTest, CoverTheSlotsInOrder) {
+  int nextCell = 0;
+  for (const AssignmentGroup& group : kAssignmentGroups) {
+    EXPECT_EQ(group.firstCell, nextCell) << group.name;
+    nextCell += group.slotCount;
+  }
+  EXPECT_EQ(nextCell, kAssignmentSlotCount);
+}
+
+TEST_F(LayoutTest, EachSlotSitsInItsGroupOnItsPage) {
+  struct Case {
+    const char* button;
+    const char* group;
+    const char* page;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"sbnDefineJoyB00", "grpJoyButton1", "tabButtons",
+       "Joystick Button 1 is emulated by any of..."},
+      {"sbnUndefineJoyB13", "grpJoyButton2", "tabButtons",
+       "Joystick Button 2 is emulated by any of..."},
+      {"sbnDefineJoyB73", "grpJoyButton8", "tabButtons",
+       "Joystick Button 8 is emulated by any of..."},
+      {"sbnDefineMouseXCentre1", "grpMouseCentreX", "tabCentering",
+       "Set mouse position to screen width centre by hitting ANY of defined buttons..."},
+      {"sbnUndefineMouseYCentre4", "grpMouseCentreY", "tabCentering",
+       "Set mouse position to screen height centre by hitting ANY of defined buttons..."},
+      {"sbnDefineMouseWCentre2", "grpMouseCentreW", "tabCentering",
+       "Set mouse wheel to centre of rolling interval by hitting ANY of defined buttons..."},
+      {"sbnDefineJoyIgnore11", "grpMouseJoyDisable1", "tabCentering",
+       "Disable joystick movements by holding BOTH buttons down..."},
+      {"SpeedButton4", "grpMouseJoyDisable1", "tabCentering",
+       "Disable joystick movements by holding BOTH buttons down..."},
+      {"sbnDefineJoyIgnore22", "grpMouseJoyDisable2", "tabCentering",
+       "Disable joystick movements by holding BOTH buttons down (variant \"B\")..."},
+      {"SpeedButton10", "grpMouseJoyDisable2", "tabCentering",
+       "Disable joystick movements by holding BOTH buttons down (variant \"B\")..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const auto* group =
+        dynamic_cast<const ui::GroupBox*>(Control<ui::SpeedButton>(c.button).Parent());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Name(), c.group);
+    EXPECT_EQ(group->Caption(), c.caption);
+    EXPECT_EQ(group->Parent()->Name(), c.page);
+  }
 }
 
 TEST_F(LayoutTest, TestPage) {

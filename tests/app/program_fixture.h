@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "hook/hook.h"
+#include "packed_field.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/application.h"
 #include "ui/headless/headless.h"
@@ -18,12 +19,6 @@ namespace stickvane::test {
 
 namespace fake = platform::fake;
 namespace headless = ui::headless;
-
-// Fields of the packed records are unaligned: read them by value, never by reference.
-template <typename T>
-T Value(T field) {
-  return field;
-}
 
 // A fresh system: no window, no queued input, a healthy fake platform.
 inline void ResetSystem() {

@@ -50,7 +50,7 @@ TEST(PrepareShifts, EachTestedKeyFlipsOnlyItsOwnPair) {
     auto held = IdleConditions();
     held.erase(static_cast<int>(2 * m + 1));
     held.insert(static_cast<int>(2 * m + 2));
-    SCOPED_TRACE(::testing::Message() << "key " << kConditionKeys[m]);
+    SCOPED_TRACE(testing::Message() << "key " << kConditionKeys[m]);
     ExpectHeld(conditions, held);
   }
 }

@@ -12,17 +12,11 @@
 #include "emulation/emulation_tick.h"
 #include "emulation/joystick_channel.h"
 #include "hook/input_status.h"
+#include "packed_field.h"
 
-namespace stickvane::testing {
+namespace stickvane::test {
 
 using ReportBytes = std::array<std::uint8_t, sizeof(JoystickReport)>;
-
-// Copies a field of a packed record: gtest's assertions take their arguments by reference, and
-// a reference to an unaligned field is undefined behaviour.
-template <typename T>
-T Value(T field) {
-  return field;
-}
 
 inline ReportBytes BytesOf(const JoystickReport& report) {
   ReportBytes bytes{};
@@ -99,4 +93,4 @@ class LoggingObserver : public TickObserver {
   std::vector<std::string>& log_;
 };
 
-}  // namespace stickvane::testing
+}  // namespace stickvane::test

@@ -14,16 +14,16 @@
 namespace stickvane {
 namespace {
 
-using testing::FakeJoystickDevice;
-using testing::HookedPointerInjector;
-using testing::LoggingObserver;
-using testing::ReportBytes;
-using testing::Value;
+using test::FakeJoystickDevice;
+using test::HookedPointerInjector;
+using test::LoggingObserver;
+using test::ReportBytes;
+using test::Value;
 using Log = std::vector<std::string>;
 
 constexpr int kKeyA = 65;
 
-class EmulationTickTest : public ::testing::Test {
+class EmulationTickTest : public testing::Test {
  protected:
   EmulationTickTest() {
     status.ScreenWidth = 1920;

@@ -12,16 +12,16 @@
 namespace stickvane {
 namespace {
 
-using testing::FakeJoystickDevice;
-using testing::HookedPointerInjector;
-using testing::LoggingObserver;
-using testing::Value;
+using test::FakeJoystickDevice;
+using test::HookedPointerInjector;
+using test::LoggingObserver;
+using test::Value;
 using Log = std::vector<std::string>;
 
 constexpr int kKeyA = 65;
 constexpr int kPause = 19;
 
-class PauseKeyTest : public ::testing::Test {
+class PauseKeyTest : public testing::Test {
  protected:
   PauseKeyTest() {
     status.ScreenWidth = 1920;

@@ -11,8 +11,8 @@
 namespace stickvane {
 namespace {
 
-using testing::HookedPointerInjector;
-using testing::Value;
+using test::HookedPointerInjector;
+using test::Value;
 
 constexpr int kF1 = 112;
 constexpr int kF2 = 113;
@@ -28,7 +28,7 @@ void PrintTo(const MoveCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class CentringMoves : public ::testing::TestWithParam<MoveCase> {};
+class CentringMoves : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(CentringMoves, KeepTheOtherCoordinate) {
   const MoveCase& c = GetParam();
@@ -44,23 +44,23 @@ TEST_P(CentringMoves, KeepTheOtherCoordinate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CentringMoves,
-    ::testing::Values(MoveCase{"Centre", 1920, 1080, 960, 540, AbsoluteMove{32768, 32768},
-                               AbsoluteMove{32768, 32768}},
-                      MoveCase{"BottomLeft", 1920, 1080, 0, 1079, AbsoluteMove{32768, 65475},
-                               AbsoluteMove{0, 32768}},
-                      MoveCase{"TopRight", 1920, 1080, 1919, 0, AbsoluteMove{32768, 0},
-                               AbsoluteMove{65502, 32768}},
-                      // No pointer move recorded yet: nothing to divide by.
-                      MoveCase{"ScreenUnknown", 0, 0, 0, 0, std::nullopt, std::nullopt},
-                      MoveCase{"HeightUnknown", 1920, 0, 100, 0, std::nullopt, std::nullopt},
-                      // A record no hook would write must not overflow the conversion.
-                      MoveCase{"PointerFarOffScreen", 1920, 1080, 1 << 30, -(1 << 30),
-                               AbsoluteMove{32768, 0}, AbsoluteMove{65535, 32768}}),
-    [](const ::testing::TestParamInfo<MoveCase>& caseInfo) {
+    testing::Values(MoveCase{"Centre", 1920, 1080, 960, 540, AbsoluteMove{32768, 32768},
+                             AbsoluteMove{32768, 32768}},
+                    MoveCase{"BottomLeft", 1920, 1080, 0, 1079, AbsoluteMove{32768, 65475},
+                             AbsoluteMove{0, 32768}},
+                    MoveCase{"TopRight", 1920, 1080, 1919, 0, AbsoluteMove{32768, 0},
+                             AbsoluteMove{65502, 32768}},
+                    // No pointer move recorded yet: nothing to divide by.
+                    MoveCase{"ScreenUnknown", 0, 0, 0, 0, std::nullopt, std::nullopt},
+                    MoveCase{"HeightUnknown", 1920, 0, 100, 0, std::nullopt, std::nullopt},
+                    // A record no hook would write must not overflow the conversion.
+                    MoveCase{"PointerFarOffScreen", 1920, 1080, 1 << 30, -(1 << 30),
+                             AbsoluteMove{32768, 0}, AbsoluteMove{65535, 32768}}),
+    [](const testing::TestParamInfo<MoveCase>& caseInfo) {
       return std::string(caseInfo.param.name);
     });
 
-class RecentrePointerTest : public ::testing::Test {
+class RecentrePointerTest : public testing::Test {
  protected:
   void SetUp() override {
     status.ScreenWidth = 1920;

@@ -9,7 +9,7 @@
 namespace stickvane {
 namespace {
 
-using testing::Value;
+using test::Value;
 
 struct CentredCase {
   double deadzone;

@@ -15,7 +15,7 @@
 namespace stickvane {
 namespace {
 
-using testing::Value;
+using test::Value;
 
 constexpr int kKeyA = 65;
 constexpr int kKeyB = 66;
@@ -34,7 +34,7 @@ void PrintTo(const AxisCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class AxisSum : public ::testing::TestWithParam<AxisCase> {};
+class AxisSum : public testing::TestWithParam<AxisCase> {};
 
 TEST_P(AxisSum, GivesTheExpectedAxisAndLeavesTheOthersCentred) {
   const AxisCase& c = GetParam();
@@ -60,7 +60,7 @@ TEST_P(AxisSum, GivesTheExpectedAxisAndLeavesTheOthersCentred) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AxisSum,
-    ::testing::Values(
+    testing::Values(
         AxisCase{"Centre", 0, 0, {{0, 1.0}}, 0.5, {}, 16384},
         AxisCase{"LeftEdgeIsExactlyOne", 0, 0, {{0, 1.0}}, 0.0, {}, 1},
         AxisCase{"Quarter", 0, 0, {{0, 1.0}}, 0.25, {}, 8192},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {vk::kRightShift, vk::kShift},
                  8192},
         AxisCase{"ThrottleIgnoresConditionNotHeld", 2, 0, {{24, 1.0}}, 0.0, {}, 16384}),
-    [](const ::testing::TestParamInfo<AxisCase>& caseInfo) {
+    [](const testing::TestParamInfo<AxisCase>& caseInfo) {
       return std::string(caseInfo.param.name);
     });
 
@@ -149,7 +149,7 @@ void PrintTo(const ChordCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class DisableChords : public ::testing::TestWithParam<ChordCase> {};
+class DisableChords : public testing::TestWithParam<ChordCase> {};
 
 TEST_P(DisableChords, HoldExactlyWhenEveryBoundKeyIsDown) {
   const ChordCase& c = GetParam();
@@ -168,7 +168,7 @@ constexpr int kRShift = vk::kRightShift;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisableChords,
-    ::testing::Values(
+    testing::Values(
         ChordCase{"NothingBound", {0, 0, 0, 0}, {kKeyA, kLCtrl}, false},
         ChordCase{"FirstSlotAloneHeld", {kKeyA, 0, 0, 0}, {kKeyA}, true},
         ChordCase{"SecondSlotAloneHeld", {0, kKeyA, 0, 0}, {kKeyA}, true},
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChordCase{
             "DefaultCrossedPair", {kLCtrl, kLShift, kRCtrl, kRShift}, {kLCtrl, kRShift}, false},
         ChordCase{"OutOfRangeCodeNeverDown", {300, 0, 0, 0}, {kKeyA}, false}),
-    [](const ::testing::TestParamInfo<ChordCase>& caseInfo) {
+    [](const testing::TestParamInfo<ChordCase>& caseInfo) {
       return std::string(caseInfo.param.name);
     });
 

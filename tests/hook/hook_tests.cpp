@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hook_test_host.h"
+#include "packed_field.h"
 
 namespace stickvane {
 namespace {
@@ -14,13 +15,8 @@ using namespace win;
 using test::Key;
 using test::Mouse;
 using test::Move;
+using test::Value;
 using test::Wheel;
-
-// Fields of the packed record are unaligned: tests read them by value, never by reference.
-template <typename T>
-T Value(T field) {
-  return field;
-}
 
 class HookTest : public ::testing::Test {
  protected:

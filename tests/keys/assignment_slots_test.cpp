@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "emulation/mapping_tables.h"
 
@@ -44,62 +45,26 @@ TEST(AssignmentSlotsTest, NamesAndTagsFollowTheirScheme) {
     EXPECT_EQ(slot.defineButton, "sbnDefine" + suffix);
     EXPECT_EQ(slot.clearButton, "sbnUndefine" + suffix);
   }
-  struct Chord {
-    int tag;
-    std::string_view define, clear;
-  };
-  const Chord chords[] = {{211, "sbnDefineJoyIgnore11", "SpeedButton2"},
-                          {212, "sbnDefineJoyIgnore12", "SpeedButton4"},
-                          {221, "sbnDefineJoyIgnore21", "SpeedButton10"},
-                          {222, "sbnDefineJoyIgnore22", "SpeedButton12"}};
-  for (int i = 0; i < 4; ++i) {
-    const AssignmentSlot& slot = kAssignmentSlots[44 + i];
-    EXPECT_EQ(slot.row, kRowDisable);
-    EXPECT_EQ(slot.tag, chords[i].tag);
-    EXPECT_EQ(slot.defineButton, chords[i].define);
-    EXPECT_EQ(slot.clearButton, chords[i].clear);
+  // The two chords share the last row; their tags are irregular (see the next test).
+  for (int cell = 44; cell < kAssignmentSlotCount; ++cell) {
+    EXPECT_EQ(kAssignmentSlots[cell].row, kRowDisable);
   }
+}
+
+TEST(AssignmentSlotsTest, TagsFindTheirKeyBindingsCell) {
+  // Cells counted by hand: four a row, the joystick buttons' rows first, then centring X, Y,
+  // wheel, then the two chords of two keys each.
+  const std::pair<int, int> tagCells[] = {
+      {0, 0},    {3, 3},    {10, 4},   {73, 31},  {100, 32}, {103, 35},
+      {110, 36}, {123, 43}, {211, 44}, {212, 45}, {221, 46}, {222, 47},
+  };
+  for (const auto& [tag, cell] : tagCells) EXPECT_EQ(FindSlotCellByTag(tag), cell) << tag;
 }
 
 TEST(AssignmentSlotsTest, UnknownTagsFindNoSlot) {
   for (int tag : {-1, 4, 9, 74, 99, 104, 124, 200, 210, 213, 220, 223, 1000}) {
     EXPECT_FALSE(FindSlotCellByTag(tag).has_value()) << tag;
   }
-}
-
-TEST(AssignmentSlotsTest, GroupsCoverTheSlotsInOrder) {
-  int nextCell = 0;
-  for (const AssignmentGroup& group : kAssignmentGroups) {
-    EXPECT_EQ(group.firstCell, nextCell) << group.name;
-    nextCell += group.slotCount;
-  }
-  EXPECT_EQ(nextCell, kAssignmentSlotCount);
-
-  for (int b = 0; b < 8; ++b) {
-    const AssignmentGroup& group = kAssignmentGroups[b];
-    const std::string number = std::to_string(b + 1);
-    EXPECT_EQ(group.name, "grpJoyButton" + number);
-    EXPECT_EQ(group.caption, "Joystick Button " + number + " is emulated by any of...");
-    EXPECT_EQ(group.page, "tabButtons");
-  }
-  for (int g = 8; g < kAssignmentGroupCount; ++g) {
-    EXPECT_EQ(kAssignmentGroups[g].page, "tabCentering");
-  }
-  EXPECT_EQ(kAssignmentGroups[8].name, "grpMouseCentreX");
-  EXPECT_EQ(kAssignmentGroups[8].caption,
-            "Set mouse position to screen width centre by hitting ANY of defined buttons...");
-  EXPECT_EQ(kAssignmentGroups[9].name, "grpMouseCentreY");
-  EXPECT_EQ(kAssignmentGroups[9].caption,
-            "Set mouse position to screen height centre by hitting ANY of defined buttons...");
-  EXPECT_EQ(kAssignmentGroups[10].name, "grpMouseCentreW");
-  EXPECT_EQ(kAssignmentGroups[10].caption,
-            "Set mouse wheel to centre of rolling interval by hitting ANY of defined buttons...");
-  EXPECT_EQ(kAssignmentGroups[11].name, "grpMouseJoyDisable1");
-  EXPECT_EQ(kAssignmentGroups[11].caption,
-            "Disable joystick movements by holding BOTH buttons down...");
-  EXPECT_EQ(kAssignmentGroups[12].name, "grpMouseJoyDisable2");
-  EXPECT_EQ(kAssignmentGroups[12].caption,
-            "Disable joystick movements by holding BOTH buttons down (variant \"B\")...");
 }
 
 }  // namespace

@@ -12,22 +12,18 @@
 #include <vector>
 
 #include "hook/input_status.h"
+#include "packed_field.h"
 
 namespace stickvane {
 namespace {
 
+using test::Value;
 using GetInputStatusProc = InputStatus*(WINAPI*)();
 
 // How long to wait for an injected event to reach a hook. The system calls low-level hooks
 // only while this thread pumps messages, and on a loaded machine that can take a moment; a
 // passing test never waits this long.
 constexpr ULONGLONG kEventWaitMs = 5000;
-
-// Fields of the packed record are unaligned: read them by value.
-template <typename T>
-T Value(T field) {
-  return field;
-}
 
 std::string LastErrorText() {
   return "error " + std::to_string(GetLastError());

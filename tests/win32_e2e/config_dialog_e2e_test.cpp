@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "driver_fixture.h"
 #include "file_dialog.h"
-#include "window_fixture.h"
 
 namespace stickvane::e2e {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "window_fixture.h"
+#include "driver_fixture.h"
 
 namespace stickvane::e2e {
 namespace {
@@ -18,11 +18,6 @@ constexpr char kDesktopKey[] = "Control Panel\\Desktop";
 
 int Scaled(int pixels) {
   return MulDiv(pixels, kDpi, 96);
-}
-
-// The axis of a source at `fraction` of its range, driven at 100 % by one row that holds.
-std::int32_t AxisAt(double fraction) {
-  return static_cast<std::int32_t>(16384.5 + (fraction - 0.5) * 32767);
 }
 
 // The system DPI of programs started from now on, set for the test and put back after it.
@@ -206,7 +201,7 @@ TEST_F(StickvaneAt144Dpi, TheScreenEdgesGiveTheWholeAxis) {
     std::int32_t axis;
   };
   // NormX is x / width: the last pixel is (width - 1) / width of the way.
-  const Edge edges[] = {{width - 1, AxisAt(static_cast<double>(width - 1) / width)}, {0, 1}};
+  const Edge edges[] = {{width - 1, kAxisAtRightEdge}, {0, 1}};
   for (const Edge& edge : edges) {
     SCOPED_TRACE(testing::Message() << "x " << edge.x);
     ASSERT_TRUE(MovePointer(input_, edge.x, height / 2));

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window_fixture.h"
+#include "driver_fixture.h"
 
 namespace stickvane::e2e {
 namespace {
@@ -15,10 +15,6 @@ enum Axis { kRoll = 0, kYaw = 3 };
 constexpr DWORD kMovedWithinMs = 500;
 // Moves of the pointer, each followed by that wait: several seconds for the program to notice.
 constexpr int kMoves = 12;
-
-std::int32_t AxisAt(double fraction) {
-  return static_cast<std::int32_t>(16384.5 + (fraction - 0.5) * 32767);
-}
 
 // Wine lets any process remove a hook by its handle, and a handle whose generation part is 0
 // names whichever object holds that slot of the handle table: so every hook of the session
@@ -37,7 +33,7 @@ TEST_F(StickvaneWindow, HooksRemovedBehindItsBackAreInstalledAgain) {
   const int height = ScreenHeight();
   ASSERT_TRUE(MovePointer(input_, width / 4, height / 2));
   ASSERT_TRUE(WaitForReport([&](const JoystickReport& r) {
-    return r.Analog[kRoll] == AxisAt(0.25) && r.Analog[kYaw] == AxisAt(0.25);
+    return r.Analog[kRoll] == kAxisAtQuarter && r.Analog[kYaw] == kAxisAtQuarter;
   }));
 
   ASSERT_GE(RemoveEveryHook(), 2) << "Wine kept the program's hooks";
@@ -47,12 +43,12 @@ TEST_F(StickvaneWindow, HooksRemovedBehindItsBackAreInstalledAgain) {
   // and the hooks it installs see only the moves after that.
   ASSERT_TRUE(MovePointer(input_, width * 3 / 4, height / 2));
   EXPECT_FALSE(WaitForReport(
-      [&](const JoystickReport& r) { return r.Analog[kYaw] != AxisAt(0.25); }, kMovedWithinMs))
+      [&](const JoystickReport& r) { return r.Analog[kYaw] != kAxisAtQuarter; }, kMovedWithinMs))
       << "the move reached the program: the hooks were never removed";
 
   // Installed again, they see the next moves all the way to the driver, and the right edge is
   // the whole axis.
-  const std::int32_t edge = AxisAt(static_cast<double>(width - 1) / width);
+  const std::int32_t edge = kAxisAtRightEdge;
   bool followed = false;
   for (int attempt = 0; attempt < kMoves && !followed; ++attempt) {
     ASSERT_TRUE(MovePointer(input_, width - 2 - attempt % 2, height / 2));

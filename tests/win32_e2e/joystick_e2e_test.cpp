@@ -7,107 +7,12 @@
 
 #include <cstdint>
 
-#include "desktop_input.h"
-#include "e2e_support.h"
-#include "main_window.h"
-#include "program_under_test.h"
-#include "stand_in_driver.h"
-#include "wait.h"
+#include "driver_fixture.h"
 
 namespace stickvane::e2e {
 namespace {
 
-// Packed fields are read by value.
-std::int32_t AnalogOf(const JoystickReport& report, int axis) {
-  return report.Analog[axis];
-}
-int DigitalOf(const JoystickReport& report, int button) {
-  return report.Digital[button];
-}
-
-// An axis driven by one source at 100 % under a condition that holds, as the default preset's
-// axes are: the sum starts at 16384.5 and is truncated after limiting to 1..32767.
-std::int32_t AxisFor(double source) {
-  double sum = 16384.5 + (source - 0.5) * 1.0 * 1.0 * 32767;
-  if (!(sum >= 1.0)) sum = 1.0;
-  if (sum > 32767.0) sum = 32767.0;
-  return static_cast<std::int32_t>(sum);
-}
-
 enum Axis { kRoll = 0, kPitch = 1, kThrottle = 2, kYaw = 3 };
-
-class StickvaneWithDriver : public ::testing::Test {
- protected:
-  StickvaneWithDriver() : driver_(TestFolder() + L"vextor_stand_in.sys") {}
-
-  void SetUp() override {
-    ASSERT_TRUE(driver_.Start()) << driver_.Error();
-    DriverLog log;
-    ASSERT_TRUE(driver_.ReadLog(0, log)) << driver_.Error();
-    firstReport_ = nextReport_ = log.taken;
-    requestsBefore_ = log.requests;
-
-    ASSERT_TRUE(program_.Launch(TestFolder() + L"Stickvane.exe", TestFolder())) << program_.Error();
-    ASSERT_NE(WaitForMainWindow(program_), nullptr) << "no main window";
-    ASSERT_TRUE(WaitForReport([](const JoystickReport&) { return true; }))
-        << "no report reached the driver";
-    ASSERT_TRUE(program_.MessageBoxes(kWarningCaption).empty())
-        << "a warning although the driver runs";
-  }
-
-  void TearDown() override {
-    input_.ReleaseAll();
-    if (!program_.HasExited()) {
-      // Leave the desktop as it was for the next test, even if this one failed; the driver
-      // stops only once no program holds its device open.
-      if (!ExitByExitButton(program_)) program_.Terminate();
-    }
-    EXPECT_TRUE(driver_.Stop()) << driver_.Error();
-  }
-
-  // Waits for a report taken after the ones already looked at that satisfies `wanted`.
-  // `last`: that report, or the last one seen when none did.
-  template <typename Predicate>
-  bool WaitForReport(Predicate wanted, JoystickReport* last = nullptr) {
-    return WaitUntil(
-        [&] {
-          DriverLog log;
-          if (!driver_.ReadLog(nextReport_, log)) return false;
-          for (const JoystickReport& report : log.reports) {
-            ++nextReport_;
-            if (last != nullptr) *last = report;
-            if (wanted(report)) return true;
-          }
-          return false;
-        },
-        kEventTimeoutMs);
-  }
-
-  DriverLog ReadLog() {
-    DriverLog log;
-    EXPECT_TRUE(driver_.ReadLog(nextReport_, log)) << driver_.Error();
-    return log;
-  }
-
-  // Waits until the program has sent nothing for a quiet period; the driver's counts then.
-  bool WaitUntilSendingStops(DriverLog& quiet) {
-    return WaitUntil(
-        [&] {
-          const unsigned before = ReadLog().requests;
-          Sleep(kQuietPeriodMs);
-          quiet = ReadLog();
-          return quiet.requests == before;
-        },
-        kEventTimeoutMs);
-  }
-
-  StandInDriver driver_;
-  ProgramUnderTest program_;
-  DesktopInput input_;
-  unsigned firstReport_ = 0;
-  unsigned nextReport_ = 0;
-  unsigned requestsBefore_ = 0;
-};
 
 TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
   DriverLog first;
@@ -121,17 +26,25 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
   for (int i = 8; i < 16; ++i) EXPECT_EQ(DigitalOf(header, i), 0) << "digital entry " << i;
 
   // Mouse X drives roll and yaw, mouse Y pitch; the wheel has not moved, so throttle rests at
-  // its end.
-  const int width = ScreenWidth();
-  const int height = ScreenHeight();
-  const POINT targets[] = {
-      {0, height / 4}, {width - 1, height - 1}, {width / 2, 0}, {width / 4, height / 2}};
-  for (const POINT& target : targets) {
-    SCOPED_TRACE(testing::Message() << "pointer to " << target.x << "," << target.y);
-    ASSERT_TRUE(input_.MoveTo(target.x, target.y));
-    ASSERT_TRUE(WaitForPointerAt(target.x, target.y));
-    const std::int32_t sideways = AxisFor(static_cast<double>(target.x) / width);
-    const std::int32_t forward = AxisFor(static_cast<double>(target.y) / height);
+  // its end. Each axis is 16384.5 + (x / 1024 - 0.5) * 32767 (pitch: y / 768), limited to
+  // 1..32767 and truncated.
+  struct Target {
+    POINT at;
+    std::int32_t sideways;
+    std::int32_t forward;
+  };
+  const Target targets[] = {
+      {{0, 192}, 1, kAxisAtQuarter},           // 16384.5 - 16383.5 = 1
+      {{1023, 767}, kAxisAtRightEdge, 32725},  // 767 / 768: 32725.33...
+      {{512, 0}, kAxisAtCentre, 1},
+      {{256, 384}, kAxisAtQuarter, kAxisAtCentre},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(testing::Message() << "pointer to " << target.at.x << "," << target.at.y);
+    ASSERT_TRUE(input_.MoveTo(target.at.x, target.at.y));
+    ASSERT_TRUE(WaitForPointerAt(target.at.x, target.at.y));
+    const std::int32_t sideways = target.sideways;
+    const std::int32_t forward = target.forward;
     JoystickReport report{};
     EXPECT_TRUE(WaitForReport(
         [&](const JoystickReport& r) {
@@ -143,9 +56,6 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
         << ", yaw " << AnalogOf(report, kYaw) << "; expected " << sideways << ", " << forward
         << ", " << sideways;
     EXPECT_EQ(AnalogOf(report, kThrottle), 1);
-    if (target.x == 0) {
-      EXPECT_EQ(sideways, 1);
-    }
   }
 
   // Ten notches span the wheel's range; one forward from the bottom, then past the bottom.
@@ -153,7 +63,8 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
     int count;
     std::int32_t throttle;
   };
-  const Notches wheel[] = {{1, AxisFor(0.9)}, {-3, 32767}};
+  // One notch up from the bottom of ten: 16384.5 + (0.9 - 0.5) * 32767 = 29491.3.
+  const Notches wheel[] = {{1, 29491}, {-3, 32767}};
   for (const Notches& step : wheel) {
     SCOPED_TRACE(testing::Message() << step.count << " notches");
     ASSERT_TRUE(input_.Wheel(step.count));
@@ -183,7 +94,7 @@ TEST_F(StickvaneWithDriver, LeftCtrlWithLeftShiftFreezesTheJoystick) {
   ASSERT_TRUE(input_.PressKey(VK_LCONTROL));
   ASSERT_TRUE(input_.MoveTo(width / 4, height / 2));
   ASSERT_TRUE(WaitForReport([&](const JoystickReport& r) {
-    return AnalogOf(r, kRoll) == AxisFor(0.25);
+    return AnalogOf(r, kRoll) == kAxisAtQuarter;
   })) << "left Ctrl alone stopped the reports";
 
   ASSERT_TRUE(input_.PressKey(VK_LSHIFT));
@@ -210,7 +121,7 @@ TEST_F(StickvaneWithDriver, EitherAltKeyCentresThePointer) {
     SCOPED_TRACE(alt == VK_LMENU ? "left Alt" : "right Alt");
     ASSERT_TRUE(input_.MoveTo(width / 8, height / 8));
     ASSERT_TRUE(WaitForReport(
-        [&](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.125); }));
+        [&](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtEighth; }));
     ASSERT_TRUE(input_.PressKey(alt));
     EXPECT_TRUE(WaitForPointerAt(width / 2, height / 2))
         << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
@@ -229,8 +140,7 @@ TEST_F(StickvaneWithDriver, EitherAltKeyCentresThePointer) {
 // pointer follows injected moves only now and then: so the pointer is read while the move is
 // fresh, right after it was made.
 TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
-  const MainWindow window(WaitForMainWindow(program_));
-  ASSERT_TRUE(ClickCentre(input_, window.BottomButton("&Response...")));
+  ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
   HWND dialog = nullptr;
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -238,7 +148,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
         return dialog != nullptr && IsWindowVisible(dialog);
       },
       kEventTimeoutMs));
-  EXPECT_FALSE(IsWindowEnabled(window.Handle())) << "the main window takes input under the dialog";
+  EXPECT_FALSE(IsWindowEnabled(window_.Handle())) << "the main window takes input under the dialog";
   const MainWindow dialogWindow(dialog);
   ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("(none)")));
   ASSERT_TRUE(WaitUntil(
@@ -257,7 +167,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs));
   // Enabled before the dialog went, the main window is handed the activation; otherwise no
   // window of the program is active and the next click on it only activates it.
-  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window.Handle(); }, kEventTimeoutMs))
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_.Handle(); }, kEventTimeoutMs))
       << "the main window is not active after the dialog";
 
   const int width = ScreenWidth();
@@ -266,7 +176,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   ASSERT_TRUE(input_.MoveTo(before.x, before.y));
   JoystickReport live{};
   ASSERT_TRUE(WaitForReport(
-      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }, &live))
+      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &live))
       << "roll " << AnalogOf(live, kRoll);
 
   ASSERT_TRUE(input_.PressKey(VK_PAUSE));
@@ -292,7 +202,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
       << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
   JoystickReport resumed{};
   EXPECT_TRUE(WaitForReport(
-      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == AxisFor(0.25); }, &resumed))
+      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &resumed))
       << "roll " << AnalogOf(resumed, kRoll);
   ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
   EXPECT_TRUE(ExitByExitButton(program_));

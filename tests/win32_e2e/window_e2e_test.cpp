@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "window_fixture.h"
+#include "driver_fixture.h"
 
 namespace stickvane::e2e {
 namespace {
 
 enum Axis { kRoll = 0, kYaw = 3 };
-constexpr std::int32_t kCentre = 16384;
-
-// The axis of a source at `fraction` of its range, driven at 100 % by one row that holds.
-std::int32_t AxisAt(double fraction) {
-  return static_cast<std::int32_t>(16384.5 + (fraction - 0.5) * 32767);
-}
 
 constexpr char kButton2Group[] = "Joystick Button 2 is emulated by any of...";
 
@@ -71,9 +65,9 @@ TEST_F(StickvaneWindow, AConditionPickedFromTheListTakesEffectAtOnce) {
     int action;              // the row's action box then
   };
   const Pick picks[] = {
-      {3, {}, kCentre, 7},                              // while the left button is pressed: not now
-      {1, {VK_UP, VK_UP, VK_RETURN}, AxisAt(0.25), 7},  // always
-      {0, {VK_HOME, VK_RETURN}, kCentre, 0},            // the empty item switches the row off
+      {3, {}, kAxisAtCentre, 7},  // while the left button is pressed: not now
+      {1, {VK_UP, VK_UP, VK_RETURN}, kAxisAtQuarter, 7},  // always
+      {0, {VK_HOME, VK_RETURN}, kAxisAtCentre, 0},        // the empty item switches the row off
   };
   for (const Pick& pick : picks) {
     SCOPED_TRACE(testing::Message() << "item " << pick.item);
@@ -91,7 +85,7 @@ TEST_F(StickvaneWindow, AConditionPickedFromTheListTakesEffectAtOnce) {
     JoystickReport last{};
     EXPECT_TRUE(WaitForReport([&](const JoystickReport& r) {
       last = r;
-      return AnalogOf(r, kRoll) == AxisAt(0.25) && AnalogOf(r, kYaw) == pick.yaw;
+      return AnalogOf(r, kRoll) == kAxisAtQuarter && AnalogOf(r, kYaw) == pick.yaw;
     })) << "the last report: roll "
         << AnalogOf(last, kRoll) << ", yaw " << AnalogOf(last, kYaw);
   }
