@@ -45,7 +45,9 @@ bool UpdatePause(const InputStatus& status, PauseState& pause, JoystickChannel& 
   if (const auto move = PointerMoveTo(status, pause.mouseX, pause.mouseY)) {
     pointer.MoveAbsolute(*move);
   }
-  return false;
+  // The system hands the move to the hooks only after this tick; computed now, the stick would
+  // jump to where the pointer was left for one report. The next tick starts from the old place.
+  return true;
 }
 
 }  // namespace stickvane

@@ -24,8 +24,8 @@ struct PauseState {
 // A new key keeps the pause as it is; a pause left without a key ends at the next tick.
 void SetPauseKey(PauseState& pause, std::int32_t key);
 
-// Acts on a press of the pause key and on the end of a pause; true while paused, when the rest
-// of the tick must rest.
+// Acts on a press of the pause key and on the end of a pause; true when the rest of the tick must
+// rest: while paused, and on the tick that ends a pause.
 bool UpdatePause(const InputStatus& status, PauseState& pause, JoystickChannel& channel,
                  PointerInjector& pointer);
 

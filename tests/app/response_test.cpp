@@ -187,10 +187,15 @@ TEST_F(ResponseTest, PauseParksTheStickFreesThePointerAndResumesWhereItWas) {
   EXPECT_EQ(fake::PointerX(), 1500);
   EXPECT_EQ(fake::SentReports().size(), sent);
 
+  // The pointer goes back at once; the stick follows from there at the next tick, so no report
+  // shows where the pointer was left.
   fake::PressKey(kKeyP);
   Ticks(1);
   EXPECT_EQ(fake::PointerX(), 480);
   EXPECT_EQ(fake::PointerY(), 810);
+  EXPECT_EQ(fake::SentReports().size(), sent);
+  Ticks(1);
+  EXPECT_EQ(fake::SentReports().size(), sent + 1);
   EXPECT_EQ(Value(LastReport().Analog[0]), Value(before.Analog[0]));
   EXPECT_EQ(Value(LastReport().Analog[1]), Value(before.Analog[1]));
   EXPECT_EQ(JoyCell(0), "8192");

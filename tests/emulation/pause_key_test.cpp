@@ -95,16 +95,21 @@ TEST_F(PauseKeyTest, PauseParksTheStickAndRestsEverythingUntilPressedAgain) {
   EXPECT_EQ(log, (Log{"mouse", "joystick", "mouse", "joystick"}));
   EXPECT_EQ(Axes(), (std::vector<std::int32_t>{16384, 16384, 8192, 16384}));
 
-  // Pressed again: the pointer goes back first, and the tick computes from there.
+  // Pressed again: the pointer goes back, and the next tick computes from there. The system
+  // reports the move to the hooks only after the tick that makes it, so that tick sends nothing.
   status.Keys[vk::kLeftAlt] = 0;
   status.Keys[vk::kLeftControl] = 0;
   status.Keys[kPause] = 1;
   log.clear();
   Tick();
-  EXPECT_EQ(log, (Log{"move", "mouse", "send", "joystick"}));
+  EXPECT_EQ(log, (Log{"move", "mouse", "joystick"}));
   EXPECT_EQ(pointer.moves.back(), (AbsoluteMove{16384, 16384}));
   EXPECT_EQ(status.MouseX, 480);
   EXPECT_EQ(status.MouseY, 270);
+  EXPECT_FALSE(state.pause.paused);
+  log.clear();
+  Tick();
+  EXPECT_EQ(log, (Log{"mouse", "send", "joystick"}));
   EXPECT_EQ(Axes(), before);
   EXPECT_EQ(channel.Report().Digital[0], 1);
 }
