@@ -1,6 +1,7 @@
 #pragma once
-// What the emulation asks of the system's devices, and all the platform layer sees of the
-// emulation: the virtual joystick, injected pointer moves, and the pointer's position.
+// What the emulation asks of the system's devices: the virtual joystick (and the report it
+// takes), injected pointer moves, and the pointer's position. The platform layer implements
+// these and sees nothing else of the emulation.
 #include <cstdint>
 
 #include "emulation/joystick_report.h"
