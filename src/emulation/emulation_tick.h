@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "emulation/condition_states.h"
+#include "emulation/devices.h"
 #include "emulation/joystick_channel.h"
 #include "emulation/mapping_tables.h"
 #include "emulation/pause_key.h"
@@ -13,21 +14,7 @@
 
 namespace stickvane {
 
-// An absolute pointer position on the 0..65535 scale of each screen axis.
-struct AbsoluteMove {
-  std::int32_t dx;
-  std::int32_t dy;
-  bool operator==(const AbsoluteMove&) const = default;
-};
-
 inline constexpr std::int32_t kAbsoluteCentre = 32768;
-
-// Injects an absolute pointer move; the installed mouse hook sees it before the call returns.
-class PointerInjector {
- public:
-  virtual ~PointerInjector() = default;
-  virtual void MoveAbsolute(const AbsoluteMove& move) = 0;
-};
 
 // The test page's two refreshes, called at their places in the tick.
 class TickObserver {

@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "emulation/devices.h"
 #include "hook/input_status.h"
 
 namespace stickvane {
-
-struct CursorPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  bool operator==(const CursorPoint&) const = default;
-};
 
 class HookWatchdog {
  public:

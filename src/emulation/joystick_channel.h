@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "emulation/devices.h"
 #include "emulation/joystick_report.h"
 
 namespace stickvane {
@@ -13,16 +14,6 @@ inline constexpr std::string_view kCannotAccessJoystickMessage =
 inline constexpr std::string_view kJoystickErrorMessage =
     "Joystick error.\nPlease install joystick and restart Qorvix.\nMeanwhile Qorvix continues "
     "without joystick.";
-
-// One virtual joystick, as each platform provides it.
-class JoystickDevice {
- public:
-  virtual ~JoystickDevice() = default;
-  // Returns false when the device cannot be opened.
-  virtual bool Open() = 0;
-  // Hands the whole report to the device; returns false when the request fails.
-  virtual bool Send(const JoystickReport& report) = 0;
-};
 
 class JoystickChannel {
  public:

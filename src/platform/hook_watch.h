@@ -1,10 +1,18 @@
 #pragma once
 // What the program needs to watch over its hooks: where the system says the pointer is, and a
 // line for a developer's debugger when it had to act.
+//
+// Implemented once in each backend folder, in a file named after this header; the build links
+// one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
+// that run the whole program.
+//   linux/hook_watch.cpp  nothing to watch (no system removes the input sources' hooks); the
+//                         lines go to standard error
+//   win32/hook_watch.cpp  GetCursorPos; the lines go to OutputDebugStringA
+//   fake/hook_watch.cpp   the fake pointer; each line recorded
 #include <optional>
 #include <string_view>
 
-#include "emulation/hook_watchdog.h"
+#include "emulation/devices.h"
 
 namespace stickvane::platform {
 

@@ -1,5 +1,15 @@
 #pragma once
 // The two global low-level input hooks. Removing one is tied to its owner's lifetime.
+//
+// Implemented once in each backend folder, in a file named after this header; the build links
+// one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
+// that run the whole program.
+//   linux/input_hooks.cpp  the session's input source calls the procedures: the X server's
+//                          (x11_input_source.cpp) or the kernel's devices'
+//                          (kernel_input_source.cpp), one per run, as input_source_choice.h
+//                          decides; input_source_dispatch.cpp hands each call to it
+//   win32/input_hooks.cpp  SetWindowsHookExA with WH_MOUSE_LL and WH_KEYBOARD_LL
+//   fake/input_hooks.cpp   keeps the procedures for the events a test sends
 #include <memory>
 
 #include "hook/hook.h"

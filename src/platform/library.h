@@ -1,6 +1,13 @@
 #pragma once
 // A dynamic library loaded at run time from the program's own folder, never through the
 // system's library search path, so a planted library of the same name elsewhere is not used.
+//
+// Implemented once in each backend folder, in a file named after this header; the build links
+// one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
+// that run the whole program.
+//   linux/library.cpp  dlopen, beside the program or in the install's library folder
+//   win32/library.cpp  LoadLibraryExW with the program's folder as the full path
+//   fake/library.cpp   the hook library linked into the test; each call recorded
 #include <memory>
 #include <string>
 

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace stickvane::platform {
@@ -57,6 +59,53 @@ TEST_F(UinputJoystickOpenTest, FailsCleanlyOnNodesThatAreNotUinput) {
     EXPECT_FALSE(joystick.Send(SomeReport()));
     // Trying again fails the same way rather than holding on to a half-made device.
     EXPECT_FALSE(joystick.Open());
+  }
+}
+
+// What `run` writes on the standard error.
+std::string StandardErrorOf(const std::function<void()>& run) {
+  std::fflush(stderr);
+  FILE* capture = std::tmpfile();
+  if (capture == nullptr) return "no temporary file";
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(::fileno(capture), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::rewind(capture);
+  std::string text;
+  char buffer[256];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, capture)) > 0;)
+    text.append(buffer, n);
+  std::fclose(capture);
+  return text;
+}
+
+// The user's message says only that the joystick cannot be used; the system's reason, with the
+// node it concerns, is for whoever started the program from a terminal.
+TEST_F(UinputJoystickOpenTest, WritesTheSystemsReasonOnTheStandardError) {
+  const std::string missing = (dir_ / "no-such-node").string();
+  struct Case {
+    const char* what;
+    std::string node;
+    std::function<bool(UinputJoystick&)> call;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"open of a missing node", missing, [](UinputJoystick& j) { return j.Open(); },
+       "stickvane: cannot open " + missing + ": No such file or directory\n"},
+      {"send before open", "/dev/null", [](UinputJoystick& j) { return j.Send(SomeReport()); },
+       "stickvane: cannot send: No such device\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UinputJoystick joystick(c.node);
+    bool result = true;
+    const std::string written = StandardErrorOf([&] { result = c.call(joystick); });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(written, c.line);
+    EXPECT_EQ(written, "stickvane: " + joystick.LastError() + "\n");
   }
 }
 

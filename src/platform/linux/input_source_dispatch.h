@@ -1,11 +1,15 @@
 #pragma once
 // The platform's input calls, each handed to the input source chosen for the run. The choice
 // is settled by the first hook installed and holds until the program ends.
-#include "emulation/emulation_tick.h"
+#include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
+#include "platform/linux/input_source_choice.h"
 
 namespace stickvane::platform {
+
+// The source chosen for the run, settled at the first call.
+InputSourceKind ActiveInputSource();
 
 void* RegisterWithInputSource(HookKind kind, hook::HookProc procedure);
 void UnregisterFromInputSource(void* registration);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "emulation/emulation_tick.h"
+#include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/hook_registrations.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -32,6 +33,9 @@ UinputJoystick::UinputJoystick(std::string uinputNode) : node_(std::move(uinputN
 
 bool UinputJoystick::Fail(const char* what, int errnum) {
   lastError_ = std::string(what) + ": " + std::system_category().message(errnum);
+  // The user is told only that the joystick cannot be used; whoever started the program from a
+  // terminal sees why (most often /dev/uinput missing or not writable for the user).
+  std::fprintf(stderr, "stickvane: %s\n", lastError_.c_str());
   return false;
 }
 

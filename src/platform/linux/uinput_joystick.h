@@ -3,7 +3,7 @@
 // report's four axes and eight buttons to every program reading joysticks.
 #include <string>
 
-#include "emulation/joystick_channel.h"
+#include "emulation/devices.h"
 #include "platform/linux/evdev_handles.h"
 
 namespace stickvane::platform {
@@ -24,7 +24,8 @@ class UinputJoystick final : public JoystickDevice {
   // the kernel refuses a write.
   bool Send(const JoystickReport& report) override;
 
-  // The system's reason for the last failure of Open or Send, empty when there was none.
+  // The system's reason for the last failure of Open or Send, empty when there was none; each
+  // failure also writes it on the standard error.
   const std::string& LastError() const { return lastError_; }
 
  private:

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "emulation/emulation_tick.h"
+#include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/event_loop_watch.h"

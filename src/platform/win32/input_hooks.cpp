@@ -4,6 +4,8 @@
 // with windows.h macros.
 #include <windows.h>
 
+#include "platform/win32/system_error.h"
+
 namespace stickvane::platform {
 
 std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookProc procedure,
@@ -14,7 +16,12 @@ std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookP
   // Hook.dll is built), so the cast only changes the name of the type.
   HHOOK handle = SetWindowsHookExA(type, reinterpret_cast<HOOKPROC>(procedure),
                                    static_cast<HINSTANCE>(library.NativeHandle()), 0);
-  if (handle == nullptr) return nullptr;
+  if (handle == nullptr) {
+    LogSystemFailure(kind == HookKind::Mouse ? "cannot install the mouse hook"
+                                             : "cannot install the keyboard hook",
+                     GetLastError());
+    return nullptr;
+  }
   return std::unique_ptr<InstalledHook>(new InstalledHook(kind, handle));
 }
 

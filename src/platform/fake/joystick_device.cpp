@@ -1,5 +1,5 @@
-#include "platform/fake/fake_state.h"
 #include "platform/joystick_device.h"
+#include "platform/fake/fake_state.h"
 
 namespace stickvane::platform {
 

@@ -1,5 +1,5 @@
-#include "platform/fake/fake_state.h"
 #include "platform/input_hooks.h"
+#include "platform/fake/fake_state.h"
 
 namespace stickvane::platform {
 

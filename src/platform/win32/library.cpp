@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/win32/system_error.h"
+
 namespace stickvane::platform {
 
 namespace {
@@ -14,7 +16,10 @@ std::wstring ProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
+    if (length == 0) {
+      LogSystemFailure("cannot find the program's own path", GetLastError());
+      return {};
+    }
     if (length < path.size()) {
       path.resize(length);
       return path;
@@ -62,7 +67,12 @@ std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileN
   path.erase(separator + 1);
   path += Widen(fileName);
   HMODULE module = LoadByFullPath(path);
-  if (module == nullptr) return nullptr;
+  if (module == nullptr) {
+    // The user sees only that the library cannot be loaded; the reason is for whoever looks.
+    const DWORD error = GetLastError();
+    LogSystemFailure("cannot load " + fileName + " from the program's folder", error);
+    return nullptr;
+  }
   return std::unique_ptr<Library>(new Library(module));
 }
 

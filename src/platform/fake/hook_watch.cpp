@@ -1,5 +1,5 @@
-#include "platform/fake/fake_state.h"
 #include "platform/hook_watch.h"
+#include "platform/fake/fake_state.h"
 
 namespace stickvane::platform {
 

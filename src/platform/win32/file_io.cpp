@@ -8,36 +8,13 @@
 
 #include "platform/file_io.h"
 #include "platform/file_io_parts.h"
+#include "platform/win32/unique_handle.h"
 
 namespace stickvane::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-  ~Handle() { Close(); }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  HANDLE get() const { return handle_; }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  void Reset(HANDLE handle) {
-    Close();
-    handle_ = handle;
-  }
-  bool Close() {
-    if (!valid()) return true;
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle) != FALSE;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 // Reads the handle through a small buffer; a failed read throws, which the stream turns into
 // its bad state.
@@ -58,7 +35,7 @@ class HandleBuffer : public std::streambuf {
   }
 
  private:
-  Handle handle_;
+  UniqueHandle handle_;
   char buffer_[4096];
 };
 
@@ -108,7 +85,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     detail::RemoveStaleTemporaries(target);
 
     std::random_device random;
-    Handle file;
+    UniqueHandle file;
     for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
       temporary = target;
       temporary.replace_filename(TemporaryNameFor(target, random()));
