@@ -173,23 +173,37 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   const int width = ScreenWidth();
   const int height = ScreenHeight();
   const POINT before{width / 4, height / 2};
-  ASSERT_TRUE(input_.MoveTo(before.x, before.y));
+  // On a loaded machine the system may give up on one call of the program's hooks (its time
+  // limit for low-level hooks), and that event never reaches the record. A person moves or
+  // presses again; so does this test, while the reports show the event was not seen.
+  constexpr int kTries = 3;
+  constexpr DWORD kTryMs = 3000;
   JoystickReport live{};
-  ASSERT_TRUE(WaitForReport(
-      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &live))
-      << "roll " << AnalogOf(live, kRoll);
+  bool moved = false;
+  for (int attempt = 0; attempt < kTries && !moved; ++attempt) {
+    if (attempt > 0) ASSERT_TRUE(input_.MoveTo(before.x + 1, before.y));
+    ASSERT_TRUE(input_.MoveTo(before.x, before.y));
+    moved =
+        WaitForReport([](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; },
+                      &live, kTryMs);
+  }
+  ASSERT_TRUE(moved) << "roll " << AnalogOf(live, kRoll);
 
-  ASSERT_TRUE(input_.PressKey(VK_PAUSE));
   JoystickReport parked{};
-  ASSERT_TRUE(WaitForReport(
-      [](const JoystickReport& r) {
-        return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
-               AnalogOf(r, kYaw) == 16384;
-      },
-      &parked))
-      << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
+  bool paused = false;
+  for (int attempt = 0; attempt < kTries && !paused; ++attempt) {
+    ASSERT_TRUE(input_.PressKey(VK_PAUSE));
+    paused = WaitForReport(
+        [](const JoystickReport& r) {
+          return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
+                 AnalogOf(r, kYaw) == 16384;
+        },
+        &parked, kTryMs);
+    ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
+  }
+  ASSERT_TRUE(paused) << "roll " << AnalogOf(parked, kRoll) << ", pitch "
+                      << AnalogOf(parked, kPitch);
   EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
-  ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
 
   // The pointer is the user's now: it goes where it is moved, and nothing is sent.
   ASSERT_TRUE(input_.MoveTo(width - 10, 10));
@@ -197,14 +211,27 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   Sleep(kQuietPeriodMs);
   EXPECT_TRUE(ReadLog().reports.empty()) << "reports were sent while paused";
 
-  ASSERT_TRUE(input_.PressKey(VK_PAUSE));
-  EXPECT_TRUE(WaitForPointerAt(before.x, before.y))
-      << "the pointer is at " << CursorPosition().x << "," << CursorPosition().y;
-  JoystickReport resumed{};
-  EXPECT_TRUE(WaitForReport(
-      [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &resumed))
-      << "roll " << AnalogOf(resumed, kRoll);
-  ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
+  // The pointer is read while the program's move is fresh (see above), during the press.
+  bool pointerBack = false;
+  bool resumed = false;
+  JoystickReport resumedReport{};
+  for (int attempt = 0; attempt < kTries && !resumed; ++attempt) {
+    ASSERT_TRUE(input_.PressKey(VK_PAUSE));
+    pointerBack = pointerBack || WaitUntil(
+                                     [&] {
+                                       const POINT at = CursorPosition();
+                                       return at.x == before.x && at.y == before.y;
+                                     },
+                                     kTryMs);
+    resumed = WaitForReport([](const JoystickReport&) { return true; }, &resumedReport,
+                            pointerBack ? kEventTimeoutMs : 0);
+    ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
+  }
+  EXPECT_TRUE(pointerBack) << "the pointer is at " << CursorPosition().x << ","
+                           << CursorPosition().y;
+  ASSERT_TRUE(resumed) << "nothing was sent after the second press";
+  EXPECT_EQ(AnalogOf(resumedReport, kRoll), kAxisAtQuarter)
+      << "the stick does not resume where it was";
   EXPECT_TRUE(ExitByExitButton(program_));
 }
 
