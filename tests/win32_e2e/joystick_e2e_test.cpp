@@ -181,7 +181,9 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   JoystickReport live{};
   bool moved = false;
   for (int attempt = 0; attempt < kTries && !moved; ++attempt) {
-    if (attempt > 0) ASSERT_TRUE(input_.MoveTo(before.x + 1, before.y));
+    if (attempt > 0) {
+      ASSERT_TRUE(input_.MoveTo(before.x + 1, before.y));
+    }
     ASSERT_TRUE(input_.MoveTo(before.x, before.y));
     moved =
         WaitForReport([](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; },
