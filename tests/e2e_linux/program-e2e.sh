@@ -201,6 +201,9 @@ case "$case_name" in
     read -r _ ok_x ok_y < <(window_line response-ok)
     xdotool mousemove "$ok_x" "$ok_y" click 1
     wait_until 3 window_line_is response 0 || fail "OK kept the dialog"
+    # No window manager runs here: the program itself gives the main window the keyboard back.
+    main_has_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Stickvane ]; }
+    wait_until 3 main_has_focus || fail "the main window does not have the keyboard after the dialog"
     window_line settings | grep -q "pause.key=19" || fail "OK did not take the key: $(window_line settings)"
 
     # The test page is refreshed only while it shows.

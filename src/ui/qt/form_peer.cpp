@@ -3,8 +3,10 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/form.h"
+#include "ui/qt/qt.h"
 #include "ui/qt/qt_parts.h"
 #include "ui/qt/widget_peer.h"
 
@@ -62,8 +64,10 @@ class FormPeer : public WidgetPeer {
 
   void SetVisible(bool visible) override {
     if (!Widget()) return;
+    const bool leavingActive = !visible && Widget()->isActiveWindow();
     Widget()->setVisible(visible);
     if (visible && form_.Border() == FormBorder::Dialog) Widget()->activateWindow();
+    if (leavingActive) ActivateMainForm();
   }
 
   std::optional<Rect> FrameBounds() const override {
@@ -116,6 +120,16 @@ class FormPeer : public WidgetPeer {
     };
     for (int i = 0; i < 26; ++i) add(Qt::Key_A + i, static_cast<char>('a' + i));
     for (int i = 0; i < 10; ++i) add(Qt::Key_0 + i, static_cast<char>('0' + i));
+  }
+
+  // A window that goes while active hands the activation back to the main window, as the
+  // system does for an owned window; with no window manager to do it, the keyboard would reach
+  // no window of the program until the user clicks one.
+  void ActivateMainForm() {
+    const Application* application = Application::Instance();
+    const Form* main = application != nullptr ? application->MainForm() : nullptr;
+    if (main == nullptr || main == &form_ || !main->Visible()) return;
+    if (QWidget* widget = WidgetOf(*main)) widget->activateWindow();
   }
 
   Form& form_;
