@@ -60,6 +60,12 @@ void Form::Show() {
   SetVisible(true);
 }
 
+void Form::UserCancel() {
+  const Application* application = Application::Instance();
+  if (application != nullptr && application->MainForm() == this) return;
+  Close();
+}
+
 void Form::Close() {
   if (OnClose) OnClose(this);
   Application* application = Application::Instance();

@@ -54,6 +54,8 @@ class Form : public CaptionedControl {
 
   // The close box in the title bar.
   void UserClose() { Close(); }
+  // Esc: any window but the main one closes, as a dialog is cancelled; the main window stays.
+  void UserCancel();
   // Alt with a letter: clicks the first showing, enabled speed button whose caption marks that
   // letter with "&". False when no button has it.
   bool UserPressAccelerator(char letter);

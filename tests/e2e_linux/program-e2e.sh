@@ -187,6 +187,11 @@ case "$case_name" in
     read -r _ button_x button_y < <(window_line response-button)
     xdotool mousemove "$button_x" "$button_y" click 1
     wait_until 5 window_line_is response 1 || fail "no response dialog"
+    # Esc cancels the dialog, as in any dialog; opened again, it goes on.
+    xdotool key Escape
+    wait_until 3 window_line_is response 0 || fail "Esc kept the dialog"
+    xdotool mousemove "$button_x" "$button_y" click 1
+    wait_until 5 window_line_is response 1 || fail "no response dialog the second time"
     # A slot that does not show is at -1 -1.
     pause_slot_shown() { ! window_line response-slot | grep -q -- " -1 -1"; }
     wait_until 3 pause_slot_shown || fail "the pause key slot is not on show"

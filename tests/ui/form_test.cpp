@@ -54,6 +54,19 @@ TEST_F(FormTest, ClosingAnotherFormOnlyHidesIt) {
   EXPECT_FALSE(app.Terminated());
 }
 
+TEST_F(FormTest, EscClosesAnyFormButTheMainOne) {
+  main.Show();
+  scan.Show();
+  int closes = 0;
+  scan.OnClose = [&closes](Component*) { ++closes; };
+  scan.UserCancel();
+  EXPECT_FALSE(scan.Visible());
+  EXPECT_EQ(closes, 1);
+  main.UserCancel();
+  EXPECT_TRUE(main.Visible());
+  EXPECT_FALSE(app.Terminated());
+}
+
 TEST_F(FormTest, CentredOverTheMainFormOnlyTheFirstTime) {
   main.SetBounds(100, 50, 600, 398);
   scan.Show();

@@ -149,6 +149,15 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
       },
       kEventTimeoutMs));
   EXPECT_FALSE(IsWindowEnabled(window_.Handle())) << "the main window takes input under the dialog";
+  // Esc cancels the dialog, as in any dialog; opened again, it goes on.
+  ASSERT_TRUE(input_.PressKey(VK_ESCAPE));
+  ASSERT_TRUE(input_.ReleaseKey(VK_ESCAPE));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs))
+      << "Esc kept the dialog";
+  ASSERT_TRUE(
+      WaitUntil([&] { return IsWindowEnabled(window_.Handle()) != FALSE; }, kEventTimeoutMs));
+  ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }, kEventTimeoutMs));
   const MainWindow dialogWindow(dialog);
   ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("(none)")));
   ASSERT_TRUE(WaitUntil(

@@ -110,7 +110,8 @@ class FormPeer : public WidgetPeer {
   }
 
   // Alt with a letter or digit goes to the layer, which clicks the first showing button that
-  // marks it; Qt's own mnemonics are switched off on the buttons so they do not compete.
+  // marks it; Qt's own mnemonics are switched off on the buttons so they do not compete. Esc
+  // cancels, as in a dialog.
   void AddAccelerators(QWidget& widget) {
     const auto add = [this, &widget](int key, char letter) {
       auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), &widget);
@@ -120,6 +121,9 @@ class FormPeer : public WidgetPeer {
     };
     for (int i = 0; i < 26; ++i) add(Qt::Key_A + i, static_cast<char>('a' + i));
     for (int i = 0; i < 10; ++i) add(Qt::Key_0 + i, static_cast<char>('0' + i));
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), &widget);
+    cancel->setContext(Qt::WindowShortcut);
+    QObject::connect(cancel, &QShortcut::activated, [this] { form_.UserCancel(); });
   }
 
   // A window that goes while active hands the activation back to the main window, as the

@@ -117,6 +117,13 @@ class FormPeer : public WindowPeer {
       case WM_CLOSE:
         form_.UserClose();
         return 0;
+      case WM_COMMAND:
+        // Esc, as the dialog manager (IsDialogMessage) reports it: no control sends this one.
+        if (lParam == 0 && LOWORD(wParam) == IDCANCEL) {
+          form_.UserCancel();
+          return 0;
+        }
+        break;
       case WM_SYSCHAR:
         if (PressAccelerator(Handle(), wParam)) return 0;
         break;
