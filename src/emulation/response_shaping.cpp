@@ -43,9 +43,10 @@ std::int32_t ShapeThrottle(std::int32_t value, double deadzone) {
 }
 
 void ApplyResponse(const ResponseShaping& shaping, JoystickReport& report) {
+  // The report is packed: its fields are read and written by value, never through a reference.
   for (int n = 0; n < kShapedAxisCount; ++n) {
-    auto& value = report.Analog[kShapedAxes[n]];
-    value = ShapeCentredAxis(value, shaping.axes[n]);
+    const int axis = kShapedAxes[n];
+    report.Analog[axis] = ShapeCentredAxis(report.Analog[axis], shaping.axes[n]);
   }
   report.Analog[kThrottleAxis] =
       ShapeThrottle(report.Analog[kThrottleAxis], shaping.throttleDeadzone);
