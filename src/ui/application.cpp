@@ -69,6 +69,19 @@ bool Application::UserPressAccelerator(char letter) {
   return mainForm_ != nullptr && mainForm_->UserPressAccelerator(letter);
 }
 
+void Application::HoldUserInput() {
+  inputHeld_ = true;
+  ++holdCount_;
+}
+
+void Application::ReleaseUserInput() {
+  const unsigned hold = holdCount_;
+  backend::AfterSentInput([hold] {
+    Application* application = Instance();
+    if (application != nullptr && application->holdCount_ == hold) application->inputHeld_ = false;
+  });
+}
+
 bool Application::SwallowsUserInput(UserInput input, long id) {
   switch (input) {
     case UserInput::Press:

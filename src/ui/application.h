@@ -58,8 +58,10 @@ class Application {
   // windows act on none of them: a key capture owns that input. A key or button pressed while
   // held stays held until its release, even after the hold has ended, so a window never sees
   // half of a keystroke or a click.
-  void HoldUserInput() { inputHeld_ = true; }
-  void ReleaseUserInput() { inputHeld_ = false; }
+  void HoldUserInput();
+  // The hold ends once the input already on its way to our windows has reached them: a key
+  // that ended a capture acts on nothing even when its messages land after the capture.
+  void ReleaseUserInput();
   bool UserInputHeld() const { return inputHeld_; }
   // Asked by the backend for each key, mouse-button or wheel event on its way to one of our
   // windows; `id` tells keys and buttons apart in the backend's own terms. True: drop it.
@@ -76,6 +78,7 @@ class Application {
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
   bool inputHeld_ = false;
+  unsigned holdCount_ = 0;   // a release still on its way ends only the hold it was asked for
   std::set<long> heldDown_;  // pressed while held, not yet released
 };
 

@@ -8,6 +8,7 @@
 // stickvane_ui_qt, stickvane_ui_win32), each the layer's objects with one folder's files, and a
 // program links exactly one of them. Nothing is chosen at run time, so these are plain functions.
 // The comment over each group names the file that holds it in each folder.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,11 @@ void QuitMessageLoop();
 void ProcessMessages();
 // Waits until at least one message has arrived and handles it.
 void WaitMessage();
+// Qt: input_hold.cpp. Calls `done` from the message loop once every key and mouse event the
+// window system has sent towards our windows so far has been handled by them. Win32 and headless
+// call it at once: there a key's press is queued to its window before the hooks hear of its
+// release, and is handled before any later timer message.
+void AfterSentInput(std::function<void()> done);
 
 // modal_windows.cpp: modal, without an owner window, with a single OK button.
 void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon icon);

@@ -21,19 +21,23 @@ warning_shown() { xdotool search --onlyvisible --name '^Warning!$' >/dev/null 2>
 # expect_status <status> <what>: waits for the program started last to end.
 expect_status() {
   local status=0
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  wait_until 20 not_running || fail "$2: the program is still running after 20 s"
   wait "$pid" || status=$?
   pid=""
   [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
 }
+not_running() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Alt+X, the exit button's accelerator, in the main window.
 exit_by_keyboard() {
   wait_until 30 main_window_shown || fail "$1: no main window"
   # The window takes the keyboard as it opens; the first tick follows start-up.
   wait_until 10 test -s "$STICKVANE_E2E_REPORTS" || fail "$1: no report"
-  sleep 0.3
+  wait_until 10 main_window_focused || fail "$1: the main window never took the keyboard"
   xdotool key alt+x
+}
+main_window_focused() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool search --onlyvisible --name '^Stickvane$' 2>/dev/null | head -n 1)" ]
 }
 
 for display in "" ":$((RANDOM % 1000 + 5000))"; do
@@ -56,8 +60,14 @@ mkdir -p "$lonely"
 cp "$program" "$lonely/"
 start_program "$lonely/$(basename "$program")"
 wait_until 30 warning_shown || fail "no warning about the missing library"
-warning=$(xdotool search --onlyvisible --name '^Warning!$' | head -1)
-xdotool windowfocus "$warning" key Return
+# The box may still be settling on the screen when it is first seen; focus it until it takes it.
+confirm_warning() {
+  local warning
+  warning=$(xdotool search --onlyvisible --name '^Warning!$' 2>/dev/null | head -n 1)
+  [ -n "$warning" ] && xdotool windowfocus "$warning" 2>/dev/null &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$warning" ] && xdotool key Return
+}
+wait_until 10 confirm_warning || fail "the warning box never took the keyboard"
 expect_status 1 "missing hook library"
 rm -rf "$lonely"
 

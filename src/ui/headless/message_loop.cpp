@@ -1,6 +1,7 @@
 // Queued work and timers on a virtual clock, standing in for the window system's message queue.
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +106,10 @@ void ProcessMessages() {
 
 void WaitMessage() {
   HandleNextMessage("WaitMessage");
+}
+
+void AfterSentInput(std::function<void()> done) {
+  done();
 }
 
 void StartTimer(Timer& timer) {

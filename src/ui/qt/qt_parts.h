@@ -27,6 +27,8 @@ QFont FontFor(const Font& font);
 
 // Makes the application's hold on the user's input act on the events of every window; once.
 void InstallInputHold(QApplication& application);
+// Before the application goes: what the hold made for itself.
+void RemoveInputHold();
 
 // The application-wide tool-tip settings as the application last set them.
 const HintTimings& CurrentHintTimings();

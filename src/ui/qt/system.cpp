@@ -63,6 +63,7 @@ void Initialise() {
 
 void Shutdown() {
   qt::StopWatchingTerminationSignals();
+  qt::RemoveInputHold();
   // Timers and other objects handed to deleteLater go now, while Qt is still up.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete gOwnApplication;

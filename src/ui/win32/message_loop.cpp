@@ -1,5 +1,6 @@
 // The message loop, nested message processing and the wait for the next message.
 #include <windows.h>
+#include <functional>
 
 #include "ui/application.h"
 #include "ui/backend.h"
@@ -134,6 +135,10 @@ void WaitMessage() {
   // earlier peek saw but left queued.
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   ProcessMessages();
+}
+
+void AfterSentInput(std::function<void()> done) {
+  done();
 }
 
 }  // namespace backend
