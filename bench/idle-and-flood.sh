@@ -113,8 +113,17 @@ for program in "$@"; do
   done
   awk -v a="$total_app" -v q="$total_qt" \
     'BEGIN {printf "idle_ratio_program_to_qt_window=%.2f\n", (q > 0 ? a / q : 0)}'
-  kill "$qt" "$loop" 2>/dev/null || true
+  kill "$qt" "$loop" "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
 
+  # Idle, a report that repeats the one before reaches no reader and makes no line; for timing
+  # the reports under the flood every report makes one.
+  rm -f "$reports"
+  STICKVANE_E2E_REPORTS="$reports" STICKVANE_E2E_EVERY_REPORT=1 start "$program"
+  app=$last_pid
+  for _ in $(seq 300); do [ -s "$reports" ] && break; sleep 0.1; done
+  [ -s "$reports" ] || { echo "idle-and-flood: no report from $program" >&2; exit 1; }
+  sleep 3
   rss_before=$(rss_kb "$app")
   "$work/xtest_input" flood "$reports" "$flood_events" || echo "flood: states after it NOT right"
   sleep 2

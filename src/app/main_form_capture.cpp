@@ -26,7 +26,7 @@ std::int32_t TfrmMain::CaptureKey() {
   // is cleared, or they would end the capture at once; where the input source reads events on a
   // connection of its own they may still be on their way. Cleared then, the field makes the
   // capture wait for the next press or release.
-  platform::CatchUpInput();
+  platform::CatchUpInput(platform::CatchUpReach::Sent);
   hooks_.Status()->LastKey = 0;
   frmScanKey_->Show();
   // Wait for the next event instead of spinning: hooks and ticks run inside the wait. Closing

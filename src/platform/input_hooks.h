@@ -36,10 +36,19 @@ class InstalledHook {
   void* handle_;
 };
 
-// Brings the input source up to date: every event the system delivered before the call has
-// reached the installed procedures, and a pointer that moved without an event (a warp) has been
-// reported as a move. On Windows the system calls the procedures as events arrive, so there it
-// does nothing.
-void CatchUpInput();
+// How far CatchUpInput reaches back.
+enum class CatchUpReach {
+  // Every event that has reached the program: enough before a tick reads the record, and free
+  // when nothing happened.
+  Arrived,
+  // Also every event the system sent before the call that is still on its way (a round trip to
+  // an X server): for a step that must not begin while input from before it is still to come.
+  Sent,
+};
+
+// Brings the input source up to date: the events `reach` names have reached the installed
+// procedures, and a pointer that moved without an event (a warp) has been reported as a move.
+// On Windows the system calls the procedures as events arrive, so there it does nothing.
+void CatchUpInput(CatchUpReach reach = CatchUpReach::Arrived);
 
 }  // namespace stickvane::platform

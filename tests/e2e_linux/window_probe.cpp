@@ -52,7 +52,8 @@ std::string CentreOf(const ui::Control& control) {
 }  // namespace
 
 void WriteWindowState() {
-  const char* path = std::getenv("STICKVANE_E2E_WINDOW");
+  // Once: the tick asks twenty times a second, and the environment does not change.
+  static const char* const path = std::getenv("STICKVANE_E2E_WINDOW");
   ui::Application* application = ui::Application::Instance();
   if (path == nullptr || application == nullptr) return;
   // Reports stop while the joystick is paused or frozen; the window goes on changing.

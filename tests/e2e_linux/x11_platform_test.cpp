@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "hook/system_metrics.h"
 #include "platform/input_hooks.h"
 #include "platform/library.h"
+#include "platform/linux/warp_watch.h"
 #include "platform/pointer.h"
 
 namespace stickvane::platform {
@@ -225,16 +227,48 @@ TEST_F(X11PlatformTest, ACatchUpHandsOnEverythingTheServerSentBeforeIt) {
   // xdotool has ended, so the server has handled its requests; no event loop runs between the
   // input and the checks, as in a click handler that starts a capture.
   Xdotool("mousemove 30 40 keydown b mousedown 3");
-  CatchUpInput();
+  CatchUpInput(CatchUpReach::Sent);
   EXPECT_TRUE(PointerAt(30, 40)) << MouseX() << "," << MouseY();
   EXPECT_TRUE(Down('B'));
   EXPECT_TRUE(Down(vk::kRightButton));
   EXPECT_EQ(status_->LastKey, vk::kRightButton);
   Xdotool("mouseup 3 keyup b");
-  CatchUpInput();
+  CatchUpInput(CatchUpReach::Sent);
   EXPECT_FALSE(Down('B'));
   EXPECT_FALSE(Down(vk::kRightButton));
   EXPECT_EQ(status_->LastKey, 'B');
+}
+
+// A warp makes no input event; at rest nothing is asked of the server, so the hooks learn of a
+// warp only from the warp watch.
+TEST(X11WarpWatchTest, TellsOfWarpsByAnyClientAndOfNothingElse) {
+  x11::DisplayPtr display(XOpenDisplay(nullptr));
+  ASSERT_NE(display, nullptr);
+  int xinput = 0;
+  int event = 0;
+  int error = 0;
+  ASSERT_TRUE(XQueryExtension(display.get(), "XInputExtension", &xinput, &event, &error));
+  const auto watch = x11::WarpWatch::Open(display.get(), xinput);
+  ASSERT_NE(watch, nullptr) << "the server has no RECORD extension";
+  const auto warpSeen = [&] {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+      if (watch->TakeWarps()) return true;
+      QThread::msleep(10);
+    }
+    return false;
+  };
+
+  Xdotool("mousemove 50 60");
+  EXPECT_TRUE(warpSeen()) << "xdotool's warp";
+  EXPECT_FALSE(watch->TakeWarps()) << "a warp is told once";
+  // A device's move is an input event, which the hooks hear of anyway; a key is no move.
+  Xdotool("mousemove_relative 5 5 key shift");
+  QThread::msleep(200);
+  EXPECT_FALSE(watch->TakeWarps());
+  Xdotool("mousemove 640 512");
+  EXPECT_TRUE(warpSeen()) << "a second warp";
 }
 
 TEST_F(X11PlatformTest, AFloodIsHandedOnInTurnsAndNothingIsLost) {

@@ -29,7 +29,7 @@ InstalledHook::~InstalledHook() {
   Slot(kind_) = nullptr;
 }
 
-void CatchUpInput() {
+void CatchUpInput(CatchUpReach) {
   fake::Record("catch up input");
   // Taken out first: an event may itself hold another back for the next catch-up.
   auto held = std::move(fake::TheState().heldEvents);

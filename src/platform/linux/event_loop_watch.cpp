@@ -25,6 +25,10 @@ void EventLoopWatch::RunAgainSoon() {
   if (!again_->isActive()) again_->start(0);
 }
 
+bool EventLoopWatch::Watching() const {
+  return notifier_->isEnabled() && !again_->isActive();
+}
+
 void EventLoopWatch::RestThenRun(int ms) {
   notifier_->setEnabled(false);
   again_->start(ms);

@@ -25,6 +25,9 @@ class EventLoopWatch {
   // watches again: data that trickles in is then handled a handful at a time instead of with a
   // wake-up each.
   void RestThenRun(int ms);
+  // True while the event loop looks at the descriptor on each of its turns: then what is there
+  // now will be handled this turn, and looking again would find the same.
+  bool Watching() const;
 
  private:
   std::unique_ptr<QSocketNotifier> notifier_;

@@ -17,8 +17,8 @@ InstalledHook::~InstalledHook() {
   UnregisterFromInputSource(handle_);
 }
 
-void CatchUpInput() {
-  CatchUpInputSource();
+void CatchUpInput(CatchUpReach reach) {
+  CatchUpInputSource(reach == CatchUpReach::Sent);
 }
 
 }  // namespace stickvane::platform

@@ -41,11 +41,12 @@ void InjectIntoInputSource(const AbsoluteMove& move) {
   }
 }
 
-void CatchUpInputSource() {
+void CatchUpInputSource(bool sentToo) {
   if (ActiveInputSource() == InputSourceKind::Kernel) {
+    // A device's events are in its descriptor as soon as the kernel has them.
     if (evdev::InputSource* source = evdev::InputSource::Current()) source->CatchUp();
   } else if (x11::InputSource* source = x11::InputSource::Current()) {
-    source->CatchUp();
+    source->CatchUp(sentToo);
   }
 }
 

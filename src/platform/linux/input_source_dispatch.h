@@ -14,7 +14,8 @@ InputSourceKind ActiveInputSource();
 void* RegisterWithInputSource(HookKind kind, hook::HookProc procedure);
 void UnregisterFromInputSource(void* registration);
 void InjectIntoInputSource(const AbsoluteMove& move);
-// Hands the events already sent to the hooks now, and a pointer moved without an event as a move.
-void CatchUpInputSource();
+// Hands the events that have arrived to the hooks now, and a pointer moved without an event as a
+// move; with `sentToo`, first waits for those the X server sent before the call.
+void CatchUpInputSource(bool sentToo);
 
 }  // namespace stickvane::platform

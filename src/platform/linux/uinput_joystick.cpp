@@ -80,12 +80,14 @@ bool UinputJoystick::Open() {
   // The description was only needed to create the device; the device keeps what it needs.
   fd_ = std::move(fd);
   uinput_.reset(created);
+  repeated_.Forget();
   lastError_.clear();
   return true;
 }
 
 bool UinputJoystick::Send(const JoystickReport& report) {
   if (!uinput_) return Fail("cannot send", ENODEV);
+  if (repeated_.Repeats(report)) return true;
 
   // The whole frame in one write: one system call a report instead of one an event, and a
   // reader never sees half a frame. The kernel stamps the times.
@@ -118,6 +120,7 @@ bool UinputJoystick::Send(const JoystickReport& report) {
   // uinput takes whole events or fails; a part of the frame is a failure all the same.
   if (static_cast<std::size_t>(written) != sizeof(frame))
     return Fail("cannot send the report", EIO);
+  repeated_.MarkSent(report);
   return true;
 }
 

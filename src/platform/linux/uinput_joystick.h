@@ -5,6 +5,7 @@
 
 #include "emulation/devices.h"
 #include "platform/linux/evdev_handles.h"
+#include "platform/linux/repeated_reports.h"
 
 namespace stickvane::platform {
 
@@ -36,6 +37,7 @@ class UinputJoystick final : public JoystickDevice {
   // Declared in this order so that the device is destroyed before its descriptor is closed.
   linux_input::UniqueFd fd_;
   linux_input::UinputPtr uinput_;
+  RepeatedReports repeated_;
 };
 
 }  // namespace stickvane::platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "platform/linux/mouse_buttons.h"
 #include "platform/linux/randr_screen.h"
@@ -108,7 +109,8 @@ std::unique_ptr<InputSource> InputSource::Open() {
 InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
     : display_(std::move(display)),
       root_(DefaultRootWindow(display_.get())),
-      extensions_(extensions) {
+      extensions_(extensions),
+      warps_(WarpWatch::Open(display_.get(), extensions.xinputOpcode)) {
   Display* d = display_.get();
 
   unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
@@ -131,17 +133,24 @@ InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
   XFlush(d);
 
   watch_ = std::make_unique<EventLoopWatch>(ConnectionNumber(d), [this] { ProcessBatch(); });
+  if (warps_) {
+    warpWatch_ = std::make_unique<EventLoopWatch>(warps_->Descriptor(), [this] {
+      if (warps_->TakeWarps()) warpPending_ = true;
+    });
+  }
   ProcessLeftoversSoon();
 }
 
 InputSource::~InputSource() {
-  // The watch goes before the connection it watches.
+  // The watches go before the connections they watch.
+  warpWatch_.reset();
   watch_.reset();
 }
 
 void InputSource::RefreshScreen() {
   primary_ = ReadPrimaryScreen(display_.get(), extensions_.randrEventBase.has_value());
   SetPrimaryScreen(primary_);
+  positionStale_ = true;
 }
 
 void InputSource::ProcessBatch() {
@@ -187,12 +196,19 @@ void InputSource::HandleNextEvent() {
   }
 }
 
-void InputSource::CatchUp() {
+void InputSource::CatchUp(bool sentToo) {
   // What has arrived first, read a piece at a time: a round trip would read it all into Xlib's
   // queue at once, and the queue never gives its memory back.
   Display* d = display_.get();
+  // Each turn of the event loop looks at the connections before the tick's timer runs; only
+  // while a watch rests, or when a round trip is asked for anyway, is a look of our own worth
+  // its system calls.
+  const bool readEvents = sentToo || !watch_->Watching();
   for (int handled = 0;; ++handled) {
-    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) break;
+    if (XEventsQueued(d, QueuedAlready) == 0 &&
+        (!readEvents || XEventsQueued(d, QueuedAfterReading) == 0)) {
+      break;
+    }
     if (handled == kCatchUpEvents) {
       // A flood outruns the program: the tick goes on with what is known, and the batches
       // between ticks take on the rest.
@@ -201,12 +217,17 @@ void InputSource::CatchUp() {
     }
     HandleNextEvent();
   }
+  // Without RECORD a warp goes unseen, so the pointer is asked for every time.
+  const bool warped = warps_ == nullptr || std::exchange(warpPending_, false) ||
+                      (readEvents && warps_->TakeWarps());
+  if (!sentToo && !motionPending_ && !warped && !positionStale_) return;
   // The server answers after every event it sent before the request, and Xlib queues those
   // while it waits for the answer, so handling the queue hands all of them on.
   const std::optional<win::POINT> position = QueryPointer();
   ProcessQueued();
   if (position) ReportMove(*position, motionPending_);
   motionPending_ = false;
+  positionStale_ = false;
 }
 
 void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {

@@ -19,6 +19,7 @@
 #include "platform/linux/hook_registrations.h"
 #include "platform/linux/key_codes.h"
 #include "platform/linux/screen_metrics.h"
+#include "platform/linux/warp_watch.h"
 #include "platform/linux/x_display.h"
 
 namespace stickvane::platform::x11 {
@@ -37,10 +38,12 @@ class InputSource {
   InputSource(const InputSource&) = delete;
   InputSource& operator=(const InputSource&) = delete;
 
-  // Hands every event the server sent before the call to the procedures, then reports the
-  // pointer's position as a move if it changed or moved. One round trip. Under a flood that
-  // outruns the program it hands on a bounded part and leaves the rest to the event loop.
-  void CatchUp();
+  // Hands every event that has arrived to the procedures, then reports the pointer's position
+  // as a move if it changed or moved. Asks the server where the pointer is (one round trip) when
+  // something moved it (input, a warp, a new screen), or always with `sentToo`, whose round trip
+  // also brings every event the server sent before it. Under a flood that outruns the program it
+  // hands on a bounded part and leaves the rest to the event loop.
+  void CatchUp(bool sentToo);
 
   // Moves the pointer to a place on the primary screen given in the 0..65535 range of each
   // axis, and reports the move to the mouse procedures before returning, as Windows does.
@@ -76,13 +79,18 @@ class InputSource {
   DisplayPtr display_;
   Window root_;
   Extensions extensions_;
+  std::unique_ptr<WarpWatch> warps_;  // goes before the connection its context belongs to
   HookRegistrations registrations_;
   std::unique_ptr<EventLoopWatch> watch_;
+  std::unique_ptr<EventLoopWatch> warpWatch_;
+  bool warpPending_ = false;  // a warp recorded since the last catch-up
   ScreenRect primary_;
   std::optional<win::POINT> lastReported_;
   // Raw motion carries device units, not a position: it only marks that the pointer moved,
   // and the next catch-up reads where to.
   bool motionPending_ = false;
+  // The position reported last no longer says where the pointer is on the primary screen.
+  bool positionStale_ = true;
   KeyMessages keyMessages_;
 };
 

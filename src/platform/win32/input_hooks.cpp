@@ -31,6 +31,6 @@ InstalledHook::~InstalledHook() {
 
 // The system calls the procedures whenever the thread looks at its messages, so nothing has
 // been held back.
-void CatchUpInput() {}
+void CatchUpInput(CatchUpReach) {}
 
 }  // namespace stickvane::platform
