@@ -187,6 +187,9 @@ case "$case_name" in
     read -r _ button_x button_y < <(window_line response-button)
     xdotool mousemove "$button_x" "$button_y" click 1
     wait_until 5 window_line_is response 1 || fail "no response dialog"
+    # The dialog takes the keyboard once the server has put it on the screen.
+    focused_is() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+    wait_until 5 focused_is Response || fail "the response dialog did not take the keyboard"
     # Esc cancels the dialog, as in any dialog; opened again, it goes on.
     xdotool key Escape
     wait_until 3 window_line_is response 0 || fail "Esc kept the dialog"
@@ -207,8 +210,7 @@ case "$case_name" in
     xdotool mousemove "$ok_x" "$ok_y" click 1
     wait_until 3 window_line_is response 0 || fail "OK kept the dialog"
     # No window manager runs here: the program itself gives the main window the keyboard back.
-    main_has_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Stickvane ]; }
-    wait_until 3 main_has_focus || fail "the main window does not have the keyboard after the dialog"
+    wait_until 3 focused_is Stickvane || fail "the main window does not have the keyboard after the dialog"
     window_line settings | grep -q "pause.key=19" || fail "OK did not take the key: $(window_line settings)"
 
     # The test page is refreshed only while it shows.
