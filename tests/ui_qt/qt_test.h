@@ -16,6 +16,13 @@
 
 namespace stickvane::ui {
 
+template <class W>
+W* WidgetAs(const Control& control) {
+  W* widget = dynamic_cast<W*>(qt::WidgetOf(control));
+  EXPECT_NE(widget, nullptr) << control.Name();
+  return widget;
+}
+
 class QtTest : public ::testing::Test {
  protected:
   QtTest() : form("frmTest") {
@@ -31,13 +38,6 @@ class QtTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-
-  template <class W>
-  static W* WidgetAs(const Control& control) {
-    W* widget = dynamic_cast<W*>(qt::WidgetOf(control));
-    EXPECT_NE(widget, nullptr) << control.Name();
-    return widget;
   }
 
   // Runs act on the next modal window once it is up, from inside its own event loop.

@@ -110,17 +110,24 @@ class FormPeer : public WidgetPeer {
   }
 
   // Alt with a letter or digit goes to the layer, which clicks the first showing button that
-  // marks it; Qt's own mnemonics are switched off on the buttons so they do not compete. Esc
-  // cancels, as in a dialog.
+  // marks it; Qt's own mnemonics are switched off on the buttons so they do not compete. A
+  // letter counts with Shift held too, as Windows takes the upper case for the same accelerator.
+  // Esc cancels, as in a dialog.
   void AddAccelerators(QWidget& widget) {
-    const auto add = [this, &widget](int key, char letter) {
-      auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), &widget);
+    const auto add = [this, &widget](QKeyCombination keys, char letter) {
+      auto* shortcut = new QShortcut(QKeySequence(keys), &widget);
       shortcut->setContext(Qt::WindowShortcut);
       QObject::connect(shortcut, &QShortcut::activated,
                        [this, letter] { form_.UserPressAccelerator(letter); });
     };
-    for (int i = 0; i < 26; ++i) add(Qt::Key_A + i, static_cast<char>('a' + i));
-    for (int i = 0; i < 10; ++i) add(Qt::Key_0 + i, static_cast<char>('0' + i));
+    for (int i = 0; i < 26; ++i) {
+      const auto key = static_cast<Qt::Key>(Qt::Key_A + i);
+      add(Qt::ALT | key, static_cast<char>('a' + i));
+      add(Qt::ALT | Qt::SHIFT | key, static_cast<char>('a' + i));
+    }
+    for (int i = 0; i < 10; ++i) {
+      add(Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + i), static_cast<char>('0' + i));
+    }
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), &widget);
     cancel->setContext(Qt::WindowShortcut);
     QObject::connect(cancel, &QShortcut::activated, [this] { form_.UserCancel(); });

@@ -13,6 +13,7 @@
 #include "ui/speed_button.h"
 #include "ui/win32/win32.h"
 #include "ui/win32/win32_parts.h"
+#include "ui/win32/window_peer.h"
 
 namespace stickvane::ui {
 
@@ -45,6 +46,27 @@ std::string TipText(const Control& control, const std::string& hint) {
   if (letter == '\0') return hint;
   return hint + " (Alt+" + static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) +
          ")";
+}
+
+// A tip's text carries the shortcut or not, so a change of that setting writes every tool's text
+// again; the windows are gathered first because writing a tool moves it in the list.
+void RewriteTools(HWND toolTips) {
+  std::vector<HWND> windows;
+  const auto count = static_cast<WPARAM>(SendMessageA(toolTips, TTM_GETTOOLCOUNT, 0, 0));
+  for (WPARAM i = 0; i < count; ++i) {
+    char text[1024] = {};  // the longest text the control hands back
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.lpszText = text;
+    if (SendMessageA(toolTips, TTM_ENUMTOOLSA, i, reinterpret_cast<LPARAM>(&tool))) {
+      windows.push_back(reinterpret_cast<HWND>(tool.uId));
+    }
+  }
+  for (HWND window : windows) {
+    if (const WindowPeer* peer = WindowPeer::FromHandle(window)) {
+      SetToolTip(peer->Owner(), window, peer->Owner().Hint());
+    }
+  }
 }
 
 }  // namespace
@@ -90,8 +112,12 @@ const HintTimings& CurrentHintTimings() {
 namespace backend {
 
 void ApplyHintTimings(const HintTimings& timings) {
+  const bool rewrite = timings.showShortcuts != win32::gTimings.showShortcuts;
   win32::gTimings = timings;
-  for (HWND toolTips : win32::gToolTips) win32::ApplyTimings(toolTips);
+  for (HWND toolTips : win32::gToolTips) {
+    win32::ApplyTimings(toolTips);
+    if (rewrite) win32::RewriteTools(toolTips);
+  }
 }
 
 }  // namespace backend
