@@ -50,6 +50,11 @@ wait_until() {
   done
 }
 
+# The program started last has ended.
+not_running() { ! kill -0 "$pid" 2>/dev/null; }
+# The window that has the keyboard is named $1.
+focused_is() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+
 pointer_is() { [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ]; }
 expect_pointer() {  # expect_pointer <x> <y> <what>
   wait_until 3 pointer_is "$1" "$2" ||

@@ -26,7 +26,6 @@ expect_status() {
   pid=""
   [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
 }
-not_running() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Alt+X, the exit button's accelerator, in the main window.
 exit_by_keyboard() {

@@ -188,7 +188,6 @@ case "$case_name" in
     xdotool mousemove "$button_x" "$button_y" click 1
     wait_until 5 window_line_is response 1 || fail "no response dialog"
     # The dialog takes the keyboard once the server has put it on the screen.
-    focused_is() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
     wait_until 5 focused_is Response || fail "the response dialog did not take the keyboard"
     # Esc cancels the dialog, as in any dialog; opened again, it goes on.
     xdotool key Escape
@@ -241,6 +240,17 @@ case "$case_name" in
     xdotool keyup Pause
     expect_pointer 320 512 "resumed: the pointer is back"
     expect_report 8192 16384 8192 "resumed"
+    ;;
+  dialogs)
+    # The file dialog and the message box have no owner; once they go, the keyboard is back
+    # with the main window, where Alt+X ends the program.
+    wait_until 10 focused_is Stickvane || fail "the main window never took the keyboard"
+    xdotool key alt+l
+    wait_until 5 focused_is Open || fail "Alt+L opened no file dialog with the keyboard"
+    xdotool key Escape
+    wait_until 5 focused_is Stickvane || fail "the keyboard did not come back after the file dialog"
+    xdotool key alt+x
+    wait_until 10 not_running || fail "Alt+X after the file dialog did not end the program"
     ;;
   *)
     fail "unknown case"

@@ -1,9 +1,12 @@
 // Message boxes and file dialogs, modal and without an owner window.
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include "ui/backend.h"
 #include "ui/file_dialog.h"
@@ -44,6 +47,22 @@ QStringList NameFiltersOf(const std::string& filter) {
   return filters;
 }
 
+// A box without an owner hands the keyboard to no one when it goes. A window manager then picks
+// a window; with none (a bare X server) the program's windows would get no key until one is
+// clicked. The window that had the keyboard before the box gets it back.
+class KeyboardReturn {
+ public:
+  KeyboardReturn() : window_(QApplication::activeWindow()) {}
+  ~KeyboardReturn() {
+    if (window_ && window_->isVisible()) window_->activateWindow();
+  }
+  KeyboardReturn(const KeyboardReturn&) = delete;
+  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 namespace backend {
@@ -52,6 +71,7 @@ void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon
   QMessageBox box(IconOf(icon), QString::fromUtf8(caption.data(), std::ssize(caption)),
                   QString::fromUtf8(text.data(), std::ssize(text)), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  const KeyboardReturn keyboard;
   box.exec();
 }
 
@@ -74,6 +94,7 @@ std::optional<std::string> ExecuteFileDialog(const FileDialog& dialog) {
     native.setDirectory(last.absolutePath());
     native.selectFile(last.fileName());
   }
+  const KeyboardReturn keyboard;
   if (native.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = native.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
