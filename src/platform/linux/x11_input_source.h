@@ -16,23 +16,17 @@
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/event_loop_watch.h"
-#include "platform/linux/hook_registrations.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/registered_source.h"
 #include "platform/linux/screen_metrics.h"
 #include "platform/linux/x_display.h"
 
 namespace stickvane::platform::x11 {
 
-class InputSource {
+// Opens with the first registered procedure unless the X server cannot be reached or lacks
+// XInput 2.
+class InputSource : public RegisteredSource<InputSource> {
  public:
-  // The open source, or nullptr when no procedure is registered.
-  static InputSource* Current();
-  // Registers a procedure, opening the source for the first one. Returns the registration's
-  // handle, or nullptr when the X server cannot be reached or lacks XInput 2.
-  static void* Register(HookKind kind, hook::HookProc procedure);
-  // The source closes with its last registration.
-  static void Unregister(void* registration);
-
   ~InputSource();
   InputSource(const InputSource&) = delete;
   InputSource& operator=(const InputSource&) = delete;
@@ -47,6 +41,8 @@ class InputSource {
   void InjectAbsoluteMove(const AbsoluteMove& move);
 
  private:
+  friend class RegisteredSource<InputSource>;
+
   struct Extensions {
     int xinputOpcode = 0;
     std::optional<int> randrEventBase;
@@ -76,7 +72,6 @@ class InputSource {
   DisplayPtr display_;
   Window root_;
   Extensions extensions_;
-  HookRegistrations registrations_;
   std::unique_ptr<EventLoopWatch> watch_;
   ScreenRect primary_;
   std::optional<win::POINT> lastReported_;
