@@ -15,6 +15,19 @@ skip_or_fail() {
   exit 77
 }
 
+# test_failed <case> <message> [<log> <lines>]...: ends a test script that found a fault with
+# "FAIL (<case>): <message>" and the last lines of each log that exists, so that the reason is
+# in ctest's output and not only in the work folder.
+test_failed() {
+  echo "FAIL ($1): $2" >&2
+  shift 2
+  while [ "$#" -ge 2 ]; do
+    if [ -f "$1" ]; then tail -n "$2" "$1" >&2 || true; fi
+    shift 2
+  done
+  exit 1
+}
+
 # require_tools <setup script> <command...>: skip_or_fail unless every command is installed;
 # the named script of scripts/ installs them.
 require_tools() {

@@ -7,10 +7,7 @@ set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/common.sh"
 build="$1"
 work="$2"
-fail() {
-  echo "FAIL (deb): $*" >&2
-  exit 1
-}
+fail() { test_failed deb "$*"; }
 require_tools setup-linux.sh cpack dpkg-deb dpkg-shlibdeps
 
 rm -rf "$work"

@@ -11,12 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/../../scripts/lib/common.sh"
 program="$1"
 work="$2"
-fail() {
-  echo "FAIL (wayland): $*" >&2
-  [ -f "$work/program.log" ] && tail -n 20 "$work/program.log" >&2
-  [ -f "$work/weston.log" ] && tail -n 10 "$work/weston.log" >&2
-  exit 1
-}
+fail() { test_failed wayland "$*" "$work/program.log" 20 "$work/weston.log" 10; }
 require_tools setup-linux.sh weston weston-screenshooter convert
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
   skip_or_fail "Qt's Wayland platform is not installed (scripts/setup-linux.sh installs qt6-wayland)"

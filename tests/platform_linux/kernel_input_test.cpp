@@ -6,6 +6,7 @@
 #include <linux/input.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,76 +23,72 @@ namespace stickvane::platform::evdev {
 namespace {
 
 TEST(KernelKeyTest, KeysGetTheCodesWindowsGivesTheirPlaces) {
+  // The kernel numbers the keys of a keyboard row one after the other; Windows names letters and
+  // digits by the character, so each row spells out its codes.
+  struct Row {
+    unsigned first;
+    const char* keys;
+  };
+  for (const Row& row : {Row{KEY_1, "1234567890"}, Row{KEY_Q, "QWERTYUIOP"},
+                         Row{KEY_A, "ASDFGHJKL"}, Row{KEY_Z, "ZXCVBNM"}}) {
+    for (unsigned i = 0; row.keys[i] != '\0'; ++i) {
+      EXPECT_EQ(VirtualKeyOfKernelKey(row.first + i), row.keys[i]) << "key code " << row.first + i;
+    }
+  }
+
+  // Windows numbers these groups in one run each, in an order the kernel's codes do not follow.
+  struct Run {
+    int firstVk;
+    std::vector<unsigned> codes;
+  };
+  const Run runs[] = {
+      {0x21, {KEY_PAGEUP, KEY_PAGEDOWN, KEY_END, KEY_HOME, KEY_LEFT, KEY_UP, KEY_RIGHT, KEY_DOWN}},
+      {0x60,
+       {KEY_KP0, KEY_KP1, KEY_KP2, KEY_KP3, KEY_KP4, KEY_KP5, KEY_KP6, KEY_KP7, KEY_KP8, KEY_KP9,
+        KEY_KPASTERISK, KEY_KPPLUS, KEY_KPCOMMA, KEY_KPMINUS, KEY_KPDOT, KEY_KPSLASH}},
+      {0xBA, {KEY_SEMICOLON, KEY_EQUAL, KEY_COMMA, KEY_MINUS, KEY_DOT, KEY_SLASH, KEY_GRAVE}},
+      {0xDB, {KEY_LEFTBRACE, KEY_BACKSLASH, KEY_RIGHTBRACE, KEY_APOSTROPHE}},
+      {0x5B, {KEY_LEFTMETA, KEY_RIGHTMETA, KEY_COMPOSE}},
+      // The sides of a modifier stay apart.
+      {vk::kLeftShift,
+       {KEY_LEFTSHIFT, KEY_RIGHTSHIFT, KEY_LEFTCTRL, KEY_RIGHTCTRL, KEY_LEFTALT, KEY_RIGHTALT}},
+  };
+  for (const Run& run : runs) {
+    for (std::size_t i = 0; i < run.codes.size(); ++i) {
+      EXPECT_EQ(VirtualKeyOfKernelKey(run.codes[i]), run.firstVk + static_cast<int>(i))
+          << "key code " << run.codes[i];
+    }
+  }
+
   struct Case {
     unsigned code;
     int vk;
   };
   const Case cases[] = {
-      {KEY_A, 'A'},
-      {KEY_Q, 'Q'},
-      {KEY_Z, 'Z'},
-      {KEY_M, 'M'},
-      {KEY_1, '1'},
-      {KEY_0, '0'},
+      // The function keys come in three runs of kernel codes.
       {KEY_F1, 0x70},
       {KEY_F10, 0x79},
       {KEY_F11, 0x7A},
       {KEY_F12, 0x7B},
       {KEY_F13, 0x7C},
       {KEY_F24, 0x87},
-      {KEY_KP0, 0x60},
-      {KEY_KP5, 0x65},
-      {KEY_KP9, 0x69},
-      {KEY_KPASTERISK, 0x6A},
-      {KEY_KPMINUS, 0x6D},
-      {KEY_KPDOT, 0x6E},
-      {KEY_KPSLASH, 0x6F},
-      {KEY_KPENTER, 0x0D},
+      // Two keys that are one to Windows.
       {KEY_ENTER, 0x0D},
-      {KEY_ESC, 0x1B},
-      {KEY_SPACE, 0x20},
-      {KEY_BACKSPACE, 0x08},
-      {KEY_TAB, 0x09},
-      {KEY_CAPSLOCK, 0x14},
-      {KEY_PAGEUP, 0x21},
-      {KEY_HOME, 0x24},
-      {KEY_LEFT, 0x25},
-      {KEY_DOWN, 0x28},
-      {KEY_INSERT, 0x2D},
-      {KEY_DELETE, 0x2E},
+      {KEY_KPENTER, 0x0D},
       {KEY_SYSRQ, 0x2C},
+      {KEY_PRINT, 0x2C},
+      // Keys of their own, and the ISO keyboard's extra key beside left Shift.
+      {KEY_ESC, 0x1B},
       {KEY_PAUSE, 0x13},
-      {KEY_NUMLOCK, 0x90},
-      {KEY_SCROLLLOCK, 0x91},
-      {KEY_LEFTMETA, 0x5B},
-      {KEY_RIGHTMETA, 0x5C},
-      {KEY_COMPOSE, 0x5D},
-      {KEY_LEFTSHIFT, vk::kLeftShift},
-      {KEY_RIGHTSHIFT, vk::kRightShift},
-      {KEY_LEFTCTRL, vk::kLeftControl},
-      {KEY_RIGHTCTRL, vk::kRightControl},
-      {KEY_LEFTALT, vk::kLeftAlt},
-      {KEY_RIGHTALT, vk::kRightAlt},
-      {KEY_SEMICOLON, 0xBA},
-      {KEY_EQUAL, 0xBB},
-      {KEY_COMMA, 0xBC},
-      {KEY_MINUS, 0xBD},
-      {KEY_DOT, 0xBE},
-      {KEY_SLASH, 0xBF},
-      {KEY_GRAVE, 0xC0},
-      {KEY_LEFTBRACE, 0xDB},
-      {KEY_BACKSLASH, 0xDC},
-      {KEY_RIGHTBRACE, 0xDD},
-      {KEY_APOSTROPHE, 0xDE},
       {KEY_102ND, 0xE2},
-      // No Windows code: nothing is recorded.
+      // No Windows code: nothing is recorded, also just past the last key known and far beyond.
       {KEY_RESERVED, 0},
       {KEY_MUTE, 0},
-      {KEY_POWER, 0},
       {BTN_LEFT, 0},
+      {KEY_F24 + 1, 0},
       {KEY_MAX, 0},
       {0xFFFF, 0},
-  };
+      {UINT_MAX, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(VirtualKeyOfKernelKey(c.code), c.vk) << "key code " << c.code;
   }

@@ -4,11 +4,7 @@
 // later is read too, and its held button let go when it is unplugged; Stickvane's own joystick
 // and pointer are never read. Prints the source's processor time while a mouse moves at
 // 1000 events a second and while nothing happens. Exit status 0 when every check holds.
-#include <fcntl.h>
-#include <libevdev/libevdev-uinput.h>
-#include <libevdev/libevdev.h>
 #include <linux/input.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,7 +19,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -37,33 +32,14 @@
 #include "platform/library.h"
 #include "platform/linux/kernel_input_source.h"
 #include "platform/linux/uinput_joystick.h"
+#include "vm_check.h"
 
 namespace {
 
 using namespace stickvane;
 using platform::HookKind;
 using platform::evdev::InputSource;
-
-int gChecks = 0;
-int gFailures = 0;
-
-void Expect(bool ok, std::string_view what,
-            const std::source_location& where = std::source_location::current()) {
-  ++gChecks;
-  if (ok) return;
-  ++gFailures;
-  std::printf("FAILED line %u: %.*s\n", static_cast<unsigned>(where.line()),
-              static_cast<int>(what.size()), what.data());
-}
-
-void ExpectEq(long long got, long long want, std::string_view what,
-              const std::source_location& where = std::source_location::current()) {
-  ++gChecks;
-  if (got == want) return;
-  ++gFailures;
-  std::printf("FAILED line %u: %.*s is %lld, expected %lld\n", static_cast<unsigned>(where.line()),
-              static_cast<int>(what.size()), what.data(), got, want);
-}
+using namespace vm_check;
 
 struct Seen {
   HookKind kind;
@@ -100,42 +76,6 @@ bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
 void Pump(int ms) {
   PumpUntil([] { return false; }, ms);
 }
-
-// A device made through uinput, as a real mouse or keyboard would appear.
-class TestDevice {
- public:
-  explicit TestDevice(const char* name,
-                      std::initializer_list<std::pair<unsigned, unsigned>> codes) {
-    libevdev* description = libevdev_new();
-    libevdev_set_name(description, name);
-    libevdev_set_id_bustype(description, BUS_USB);
-    libevdev_set_id_vendor(description, 0x1234);
-    libevdev_set_id_product(description, 0x5678);
-    for (const auto& [type, code] : codes)
-      libevdev_enable_event_code(description, type, code, nullptr);
-    const int err =
-        libevdev_uinput_create_from_device(description, LIBEVDEV_UINPUT_OPEN_MANAGED, &uinput_);
-    libevdev_free(description);
-    Expect(err == 0, std::string("uinput makes ") + name);
-  }
-  ~TestDevice() {
-    if (uinput_ != nullptr) libevdev_uinput_destroy(uinput_);
-  }
-  TestDevice(const TestDevice&) = delete;
-  TestDevice& operator=(const TestDevice&) = delete;
-
-  void Write(unsigned type, unsigned code, int value) {
-    if (uinput_ != nullptr) libevdev_uinput_write_event(uinput_, type, code, value);
-  }
-  void Frame() { Write(EV_SYN, SYN_REPORT, 0); }
-  void Unplug() {
-    libevdev_uinput_destroy(uinput_);
-    uinput_ = nullptr;
-  }
-
- private:
-  libevdev_uinput* uinput_ = nullptr;
-};
 
 std::unique_ptr<TestDevice> MakeMouse(const char* name) {
   return std::make_unique<TestDevice>(
@@ -214,19 +154,17 @@ void CheckUdevSaysPointer() {
   Expect(pointer.find("ID_INPUT_JOYSTICK") == std::string::npos, "udev: not a joystick");
 }
 
+// The pointer device's event node, opened for reading.
+platform::linux_input::UniqueFd OpenPointerDevice() {
+  const std::string folder = SysfsNodeNamed("Stickvane Pointer");
+  if (folder.empty()) return {};
+  return OpenEventNode("/dev/input/" + folder.substr(folder.rfind('/') + 1));
+}
+
 // Where the pointer device was last put, in its 0..65535 range.
 std::pair<int, int> PointerDevicePlace() {
-  const std::string folder = SysfsNodeNamed("Stickvane Pointer");
-  if (folder.empty()) return {-1, -1};
-  const std::string node = "/dev/input/" + folder.substr(folder.rfind('/') + 1);
-  const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {-1, -1};
-  input_absinfo x{};
-  input_absinfo y{};
-  ::ioctl(fd, EVIOCGABS(ABS_X), &x);
-  ::ioctl(fd, EVIOCGABS(ABS_Y), &y);
-  ::close(fd);
-  return {x.value, y.value};
+  const platform::linux_input::UniqueFd fd = OpenPointerDevice();
+  return {AxisValue(fd.Get(), ABS_X).value_or(-1), AxisValue(fd.Get(), ABS_Y).value_or(-1)};
 }
 
 double ThreadCpuMs() {
@@ -375,16 +313,12 @@ int Run() {
   {
     // The same place again still reaches readers (the compositor), though the kernel passes on
     // no value equal to the last one: the visible pointer may have moved away meanwhile.
-    const std::string folder = SysfsNodeNamed("Stickvane Pointer");
-    const std::string node = "/dev/input/" + folder.substr(folder.rfind('/') + 1);
-    const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const platform::linux_input::UniqueFd fd = OpenPointerDevice();
     source->InjectAbsoluteMove({32768, 32768});
     bool reached = false;
-    input_event event{};
-    while (fd >= 0 && ::read(fd, &event, sizeof event) == sizeof event) {
+    for (const input_event& event : ReadWaiting(fd.Get())) {
       reached = reached || (event.type == EV_ABS && event.code == ABS_X && event.value == 32768);
     }
-    if (fd >= 0) ::close(fd);
     Expect(reached, "a second re-centring to the same place reaches the pointer's readers");
   }
   ExpectEq(status.MouseX, width / 2, "hook MouseX after re-centring");
@@ -518,6 +452,5 @@ int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "--unprivileged") return RunUnprivileged();
   const int status = Run();
   CheckUnprivilegedProblem(argv[0]);
-  std::printf("kernel input check: %d checks, %d failed\n", gChecks, gFailures);
-  return status == 0 && gFailures == 0 ? 0 : 1;
+  return Finish("kernel input check", status);
 }

@@ -6,89 +6,28 @@
 // mouse moves at 1000 events a second.
 //
 //   program_vm_check PROGRAM [ARGUMENT...]
-#include <fcntl.h>
-#include <libevdev/libevdev-uinput.h>
-#include <libevdev/libevdev.h>
 #include <linux/input.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <source_location>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "vm_check.h"
+
 namespace {
 
-int gChecks = 0;
-int gFailures = 0;
-
-void Expect(bool ok, std::string_view what,
-            const std::source_location& where = std::source_location::current()) {
-  ++gChecks;
-  if (ok) return;
-  ++gFailures;
-  std::printf("FAILED line %u: %.*s\n", static_cast<unsigned>(where.line()),
-              static_cast<int>(what.size()), what.data());
-}
-
-class TestDevice {
- public:
-  TestDevice(const char* name, std::initializer_list<std::pair<unsigned, unsigned>> codes) {
-    libevdev* description = libevdev_new();
-    libevdev_set_name(description, name);
-    libevdev_set_id_bustype(description, BUS_USB);
-    libevdev_set_id_vendor(description, 0x1234);
-    libevdev_set_id_product(description, 0x5679);
-    for (const auto& [type, code] : codes) {
-      libevdev_enable_event_code(description, type, code, nullptr);
-    }
-    const int err =
-        libevdev_uinput_create_from_device(description, LIBEVDEV_UINPUT_OPEN_MANAGED, &uinput_);
-    libevdev_free(description);
-    Expect(err == 0, std::string("uinput makes ") + name);
-  }
-  ~TestDevice() {
-    if (uinput_ != nullptr) libevdev_uinput_destroy(uinput_);
-  }
-  TestDevice(const TestDevice&) = delete;
-  TestDevice& operator=(const TestDevice&) = delete;
-
-  void Write(unsigned type, unsigned code, int value) {
-    if (uinput_ != nullptr) libevdev_uinput_write_event(uinput_, type, code, value);
-  }
-  void Frame() { Write(EV_SYN, SYN_REPORT, 0); }
-  void Move(int dx, int dy) {
-    Write(EV_REL, REL_X, dx);
-    Write(EV_REL, REL_Y, dy);
-    Frame();
-  }
-
- private:
-  libevdev_uinput* uinput_ = nullptr;
-};
+using namespace stickvane::vm_check;
 
 std::string JoystickNode() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", ec)) {
-    const std::string path = entry.path().string();
-    if (entry.path().filename().string().rfind("event", 0) != 0) continue;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    char name[256] = {};
-    ::ioctl(fd, EVIOCGNAME(sizeof name - 1), name);
-    ::close(fd);
-    if (std::string_view(name) == "Stickvane Virtual Joystick") return path;
-  }
-  return {};
+  const std::vector<std::string> nodes = EventNodesNamed("Stickvane Virtual Joystick");
+  return nodes.empty() ? std::string() : nodes.front();
 }
 
 struct Axes {
@@ -97,17 +36,14 @@ struct Axes {
 };
 
 Axes ReadAxes(int fd) {
-  auto value = [fd](unsigned code) {
-    input_absinfo info{};
-    ::ioctl(fd, EVIOCGABS(code), &info);
-    return info.value;
-  };
+  auto value = [fd](unsigned code) { return AxisValue(fd, code).value_or(0); };
   return {value(ABS_X), value(ABS_Y), value(ABS_RUDDER)};
 }
 
 // Waits for the joystick to show these axes: a tick comes every 50 ms, the emulated machine is
 // slow, so a few seconds are allowed.
-void ExpectAxes(int fd, Axes want, const char* what) {
+void ExpectAxes(int fd, Axes want, const char* what,
+                const std::source_location& where = std::source_location::current()) {
   Axes seen{};
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -115,11 +51,10 @@ void ExpectAxes(int fd, Axes want, const char* what) {
     if (seen == want) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  ++gChecks;
-  if (seen == want) return;
-  ++gFailures;
-  std::printf("FAILED: %s: roll %d pitch %d yaw %d, expected %d %d %d\n", what, seen.roll,
-              seen.pitch, seen.yaw, want.roll, want.pitch, want.yaw);
+  char text[160];
+  std::snprintf(text, sizeof text, "%s: roll %d pitch %d yaw %d, expected %d %d %d", what,
+                seen.roll, seen.pitch, seen.yaw, want.roll, want.pitch, want.yaw);
+  Expect(seen == want, text, where);
 }
 
 // User and system time of a process, in milliseconds.
@@ -179,7 +114,8 @@ int Run(char* argv[]) {
     waitpid(pid, nullptr, 0);
     return 1;
   }
-  const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const stickvane::platform::linux_input::UniqueFd joystick = OpenEventNode(node);
+  const int fd = joystick.Get();
 
   // The program's pointer starts in the middle of the 800 x 800 offscreen screen.
   ExpectAxes(fd, {16384, 16384, 16384}, "start, pointer in the middle");
@@ -238,10 +174,7 @@ int Run(char* argv[]) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
-  input_event event{};
-  Expect(::read(fd, &event, sizeof event) < 0 && errno == ENODEV,
-         "the joystick is gone with the program");
-  ::close(fd);
+  Expect(DeviceGone(fd), "the joystick is gone with the program");
   return 0;
 }
 
@@ -252,7 +185,5 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: program_vm_check PROGRAM [ARGUMENT...]\n");
     return 2;
   }
-  const int status = Run(argv + 1);
-  std::printf("program check: %d checks, %d failed\n", gChecks, gFailures);
-  return status == 0 && gFailures == 0 ? 0 : 1;
+  return Finish("program check", Run(argv + 1));
 }

@@ -2,22 +2,17 @@
 // through the kernel's uinput, finds it among the evdev nodes as a game would, and reads back
 // through plain evdev requests what the kernel shows to readers. Exit status 0 when every
 // check holds.
-#include <fcntl.h>
 #include <linux/input.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -25,12 +20,14 @@
 
 #include "platform/linux/evdev_handles.h"
 #include "platform/linux/uinput_joystick.h"
+#include "vm_check.h"
 
 namespace {
 
 using stickvane::JoystickReport;
 using stickvane::platform::UinputJoystick;
 using stickvane::platform::linux_input::UniqueFd;
+using namespace stickvane::vm_check;
 
 // What games are promised, written out here rather than taken from the code under test.
 // Roll, pitch, throttle, yaw:
@@ -38,31 +35,6 @@ constexpr std::array<unsigned int, 4> kAxisCodes = {ABS_X, ABS_Y, ABS_THROTTLE, 
 // Joystick buttons 1..8:
 constexpr std::array<unsigned int, 8> kButtonCodes = {
     BTN_TRIGGER, BTN_THUMB, BTN_THUMB2, BTN_TOP, BTN_TOP2, BTN_PINKIE, BTN_BASE, BTN_BASE2};
-
-int gChecks = 0;
-int gFailures = 0;
-
-void Expect(bool ok, std::string_view what, const std::source_location& where) {
-  ++gChecks;
-  if (ok) return;
-  ++gFailures;
-  std::printf("FAILED line %u: %.*s\n", static_cast<unsigned>(where.line()),
-              static_cast<int>(what.size()), what.data());
-}
-
-void ExpectEq(long long got, long long want, std::string_view what,
-              const std::source_location& where = std::source_location::current()) {
-  ++gChecks;
-  if (got == want) return;
-  ++gFailures;
-  std::printf("FAILED line %u: %.*s is %lld, expected %lld\n", static_cast<unsigned>(where.line()),
-              static_cast<int>(what.size()), what.data(), got, want);
-}
-
-void ExpectTrue(bool ok, std::string_view what,
-                const std::source_location& where = std::source_location::current()) {
-  Expect(ok, what, where);
-}
 
 template <std::size_t N>
 std::bitset<N> ReadBits(int fd, unsigned long request) {
@@ -73,32 +45,13 @@ std::bitset<N> ReadBits(int fd, unsigned long request) {
   return bits;
 }
 
-std::string DeviceName(int fd) {
-  char name[256] = {};
-  if (::ioctl(fd, EVIOCGNAME(sizeof name - 1), name) < 0) return {};
-  return name;
-}
-
-// The event nodes that carry the joystick's name. The node appears a moment after the device
-// is created, so the caller may wait for it.
-std::vector<std::string> NodesNamed(std::string_view wanted) {
-  std::vector<std::string> found;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", ec)) {
-    const std::string path = entry.path().string();
-    if (entry.path().filename().string().rfind("event", 0) != 0) continue;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Valid() && DeviceName(fd.Get()) == wanted) found.push_back(path);
-  }
-  return found;
-}
-
+// The node appears a moment after the device is created, and goes a moment after it is removed.
 std::vector<std::string> WaitForNodes(std::string_view name, bool present) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  std::vector<std::string> nodes = NodesNamed(name);
+  std::vector<std::string> nodes = EventNodesNamed(name);
   while (nodes.empty() == present && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    nodes = NodesNamed(name);
+    nodes = EventNodesNamed(name);
   }
   return nodes;
 }
@@ -126,10 +79,9 @@ JoystickReport MakeReport(const std::array<std::int32_t, 4>& axes,
 
 void ExpectState(int fd, const Shown& want, const std::string& step) {
   for (std::size_t i = 0; i < want.axes.size(); ++i) {
-    input_absinfo info{};
-    const bool read = ::ioctl(fd, EVIOCGABS(kAxisCodes[i]), &info) == 0;
-    ExpectTrue(read, step + ": axis readable");
-    ExpectEq(info.value, want.axes[i], step + ": axis " + std::to_string(i) + " value");
+    const std::optional<int> value = AxisValue(fd, kAxisCodes[i]);
+    Expect(value.has_value(), step + ": axis readable");
+    ExpectEq(value.value_or(0), want.axes[i], step + ": axis " + std::to_string(i) + " value");
   }
   const auto keys = ReadBits<KEY_CNT>(fd, EVIOCGKEY(KEY_CNT / 8 + 1));
   std::bitset<KEY_CNT> wantKeys;
@@ -138,30 +90,28 @@ void ExpectState(int fd, const Shown& want, const std::string& step) {
              step + ": button " + std::to_string(i + 1) + " state");
     wantKeys[kButtonCodes[i]] = want.buttons[i] != 0;
   }
-  ExpectTrue(keys == wantKeys, step + ": no key down but the report's buttons");
+  Expect(keys == wantKeys, step + ": no key down but the report's buttons");
 }
 
 // Reads what one send delivered to a reader: the events up to its SYN_REPORT, applied to the
 // state the reader saw before. Exactly one frame must arrive per send.
 void ExpectOneFrame(int fd, Shown& seen, const Shown& want, const std::string& step) {
-  bool ended = false;
-  input_event ev{};
-  while (!ended && ::read(fd, &ev, sizeof ev) == static_cast<ssize_t>(sizeof ev)) {
-    if (ev.type == EV_SYN) {
-      ExpectEq(ev.code, SYN_REPORT, step + ": frame ends in SYN_REPORT, not SYN_DROPPED");
-      ended = true;
-    }
+  const std::vector<input_event> events = ReadWaiting(fd);
+  const auto end = std::find_if(events.begin(), events.end(),
+                                [](const input_event& ev) { return ev.type == EV_SYN; });
+  for (auto ev = events.begin(); ev != end; ++ev) {
     for (std::size_t i = 0; i < seen.axes.size(); ++i) {
-      if (ev.type == EV_ABS && ev.code == kAxisCodes[i]) seen.axes[i] = ev.value;
+      if (ev->type == EV_ABS && ev->code == kAxisCodes[i]) seen.axes[i] = ev->value;
     }
     for (std::size_t i = 0; i < seen.buttons.size(); ++i) {
-      if (ev.type == EV_KEY && ev.code == kButtonCodes[i]) {
-        seen.buttons[i] = ev.value;
-      }
+      if (ev->type == EV_KEY && ev->code == kButtonCodes[i]) seen.buttons[i] = ev->value;
     }
   }
-  ExpectTrue(ended, step + ": a whole frame arrived");
-  ExpectTrue(::read(fd, &ev, sizeof ev) < 0 && errno == EAGAIN, step + ": one frame per send");
+  Expect(end != events.end(), step + ": a whole frame arrived");
+  if (end != events.end()) {
+    ExpectEq(end->code, SYN_REPORT, step + ": frame ends in SYN_REPORT, not SYN_DROPPED");
+  }
+  Expect(end == events.end() || end + 1 == events.end(), step + ": one frame per send");
   for (std::size_t i = 0; i < want.axes.size(); ++i) {
     ExpectEq(seen.axes[i], want.axes[i], step + ": axis " + std::to_string(i) + " from events");
   }
@@ -173,30 +123,30 @@ void ExpectOneFrame(int fd, Shown& seen, const Shown& want, const std::string& s
 
 void CheckDescription(int fd) {
   input_id id{};
-  ExpectTrue(::ioctl(fd, EVIOCGID, &id) == 0, "device id readable");
+  Expect(::ioctl(fd, EVIOCGID, &id) == 0, "device id readable");
   // Games and Wine pass over devices on a virtual bus or with zero ids; these ids are listed
   // in no vendor list or controller table.
   ExpectEq(id.bustype, BUS_USB, "bus type");
   ExpectEq(id.vendor, 0x5356, "vendor id");
   ExpectEq(id.product, 0x4a53, "product id");
-  ExpectTrue(id.version != 0, "a version");
+  Expect(id.version != 0, "a version");
 
   // Exactly a joystick: no relative axes or extra keys that would make readers take it for a
   // mouse or a keyboard.
   const auto types = ReadBits<EV_CNT>(fd, EVIOCGBIT(0, EV_CNT / 8 + 1));
   std::bitset<EV_CNT> wantTypes;
   wantTypes.set(EV_SYN).set(EV_KEY).set(EV_ABS);
-  ExpectTrue(types == wantTypes, "event types are SYN, KEY and ABS only (no force feedback)");
+  Expect(types == wantTypes, "event types are SYN, KEY and ABS only (no force feedback)");
 
   const auto axes = ReadBits<ABS_CNT>(fd, EVIOCGBIT(EV_ABS, ABS_CNT / 8 + 1));
   std::bitset<ABS_CNT> wantAxes;
   for (unsigned int code : kAxisCodes) wantAxes.set(code);
-  ExpectTrue(axes == wantAxes, "axes are X, Y, THROTTLE and RUDDER only");
+  Expect(axes == wantAxes, "axes are X, Y, THROTTLE and RUDDER only");
 
   const auto keys = ReadBits<KEY_CNT>(fd, EVIOCGBIT(EV_KEY, KEY_CNT / 8 + 1));
   std::bitset<KEY_CNT> wantKeys;
   for (unsigned int code : kButtonCodes) wantKeys.set(code);
-  ExpectTrue(keys == wantKeys, "keys are the eight joystick buttons only");
+  Expect(keys == wantKeys, "keys are the eight joystick buttons only");
 
   for (std::size_t i = 0; i < kAxisCodes.size(); ++i) {
     input_absinfo info{};
@@ -242,7 +192,7 @@ void CheckReports(UinputJoystick& joystick, int fd) {
 
   Shown seen{{16384, 16384, 16384, 16384}, {}};
   for (const Step& step : steps) {
-    ExpectTrue(joystick.Send(step.report), step.name + ": send succeeds");
+    Expect(joystick.Send(step.report), step.name + ": send succeeds");
     // Events first: asking evdev for the key state drops the queued key events.
     ExpectOneFrame(fd, seen, step.shown, step.name);
     ExpectState(fd, step.shown, step.name);
@@ -256,14 +206,14 @@ int Run() {
     std::printf("FAILED: Open: %s\n", joystick->LastError().c_str());
     return 1;
   }
-  ExpectTrue(joystick->Open(), "a second Open keeps the device");
+  Expect(joystick->Open(), "a second Open keeps the device");
 
   const std::vector<std::string> nodes = WaitForNodes(name, true);
   ExpectEq(static_cast<long long>(nodes.size()), 1, "event nodes named \"" + name + "\"");
   if (nodes.empty()) return 1;
   std::printf("joystick at %s\n", nodes.front().c_str());
-  UniqueFd fd(::open(nodes.front().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  ExpectTrue(fd.Valid(), "event node opens");
+  const UniqueFd fd = OpenEventNode(nodes.front());
+  Expect(fd.Valid(), "event node opens");
   if (!fd.Valid()) return 1;
 
   CheckDescription(fd.Get());
@@ -271,15 +221,13 @@ int Run() {
 
   // The device goes with its owner: readers are told, and the node disappears.
   joystick.reset();
-  input_event ev{};
-  ExpectTrue(::read(fd.Get(), &ev, sizeof ev) < 0 && errno == ENODEV,
-             "a reader sees the device gone");
-  ExpectTrue(WaitForNodes(name, false).empty(), "the event node is removed");
+  Expect(DeviceGone(fd.Get()), "a reader sees the device gone");
+  Expect(WaitForNodes(name, false).empty(), "the event node is removed");
 
   // Nothing of the first device holds uinput: a new one can be made at once.
   UinputJoystick again;
-  ExpectTrue(again.Open(), "a new joystick opens after the first is gone");
-  ExpectTrue(again.Send(MakeReport({1, 2, 3, 4}, {1, 0, 0, 0, 0, 0, 0, 0})), "it sends");
+  Expect(again.Open(), "a new joystick opens after the first is gone");
+  Expect(again.Send(MakeReport({1, 2, 3, 4}, {1, 0, 0, 0, 0, 0, 0, 0})), "it sends");
   return 0;
 }
 
@@ -287,6 +235,5 @@ int Run() {
 
 int main() {
   const int early = Run();
-  std::printf("uinput check: %d checks, %d failed\n", gChecks, gFailures);
-  return (early != 0 || gFailures != 0) ? 1 : 0;
+  return Finish("uinput check", early);
 }

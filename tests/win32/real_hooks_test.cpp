@@ -13,10 +13,14 @@
 
 #include "hook/input_status.h"
 #include "packed_field.h"
+#include "send_input.h"
 
 namespace stickvane {
 namespace {
 
+using test::AbsoluteCoordinate;
+using test::InjectKey;
+using test::InjectMouse;
 using test::Value;
 using GetInputStatusProc = InputStatus*(WINAPI*)();
 
@@ -50,38 +54,6 @@ bool PumpUntil(Predicate done) {
     if (now >= deadline) return false;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
-}
-
-bool Inject(INPUT input) {
-  return SendInput(1, &input, sizeof input) == 1;
-}
-
-bool InjectMouse(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = dx;
-  input.mi.dy = dy;
-  input.mi.mouseData = data;
-  input.mi.dwFlags = flags;
-  return Inject(input);
-}
-
-bool IsExtendedKey(WORD vk) {
-  return vk == VK_RCONTROL || vk == VK_RMENU;
-}
-
-bool InjectKey(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
-  return Inject(input);
-}
-
-// The absolute coordinate (0..65535 across the primary screen) that lands on `pixel`.
-LONG AbsoluteCoordinate(int pixel, int size) {
-  return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
 }
 
 // Hook.dll from this program's folder, its procedures installed for the whole desktop.

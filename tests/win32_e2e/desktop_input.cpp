@@ -2,42 +2,13 @@
 
 #include <algorithm>
 
-#include "wait.h"
+#include "send_input.h"
 
 namespace stickvane::e2e {
 
-namespace {
-
-bool Inject(INPUT input) {
-  return SendInput(1, &input, sizeof input) == 1;
-}
-
-bool InjectMouse(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = dx;
-  input.mi.dy = dy;
-  input.mi.mouseData = data;
-  input.mi.dwFlags = flags;
-  return Inject(input);
-}
-
-bool InjectKey(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  const bool extended = vk == VK_RCONTROL || vk == VK_RMENU;
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-  return Inject(input);
-}
-
-// The absolute coordinate (0..65535 across the primary screen) that lands on `pixel`.
-LONG AbsoluteCoordinate(int pixel, int size) {
-  return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
-}
-
-}  // namespace
+using test::AbsoluteCoordinate;
+using test::InjectKey;
+using test::InjectMouse;
 
 DesktopInput::~DesktopInput() {
   ReleaseAll();
@@ -92,13 +63,13 @@ POINT CursorPosition() {
   return position;
 }
 
-bool WaitForPointerAt(int x, int y) {
+bool WaitForPointerAt(int x, int y, DWORD timeoutMs) {
   return WaitUntil(
       [&] {
         const POINT at = CursorPosition();
         return at.x == x && at.y == y;
       },
-      kEventTimeoutMs);
+      timeoutMs);
 }
 
 int ScreenWidth() {

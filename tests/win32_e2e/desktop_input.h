@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "wait.h"
+
 namespace stickvane::e2e {
 
 class DesktopInput {
@@ -33,7 +35,7 @@ class DesktopInput {
 
 POINT CursorPosition();
 // Waits until the system's pointer stands at (x, y).
-bool WaitForPointerAt(int x, int y);
+bool WaitForPointerAt(int x, int y, DWORD timeoutMs = kEventTimeoutMs);
 int ScreenWidth();
 int ScreenHeight();
 

@@ -48,6 +48,24 @@ bool StickvaneWithDriver::WaitForReport(const ReportTest& wanted, JoystickReport
       timeoutMs);
 }
 
+bool StickvaneWithDriver::GiveUntilSeen(const std::function<bool(int attempt)>& give,
+                                        const std::function<bool()>& seen,
+                                        const std::function<bool()>& end) {
+  for (int attempt = 0; attempt < kInputTries; ++attempt) {
+    if (!give(attempt)) {
+      ADD_FAILURE() << "the system refused the input: error " << GetLastError();
+      return false;
+    }
+    const bool shown = seen();
+    if (end && !end()) {
+      ADD_FAILURE() << "the system refused to take the input back: error " << GetLastError();
+      return false;
+    }
+    if (shown) return true;
+  }
+  return false;
+}
+
 DriverLog StickvaneWithDriver::ReadLog() {
   DriverLog log;
   EXPECT_TRUE(driver_.ReadLog(nextReport_, log)) << driver_.Error();

@@ -182,38 +182,35 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   const int width = ScreenWidth();
   const int height = ScreenHeight();
   const POINT before{width / 4, height / 2};
-  // On a loaded machine the system may give up on one call of the program's hooks (its time
-  // limit for low-level hooks), and that event never reaches the record. A person moves or
-  // presses again; so does this test, while the reports show the event was not seen.
-  constexpr int kTries = 3;
-  constexpr DWORD kTryMs = 3000;
+  // A move to where the pointer already is would be no move: a second try comes from beside it.
   JoystickReport live{};
-  bool moved = false;
-  for (int attempt = 0; attempt < kTries && !moved; ++attempt) {
-    if (attempt > 0) {
-      ASSERT_TRUE(input_.MoveTo(before.x + 1, before.y));
-    }
-    ASSERT_TRUE(input_.MoveTo(before.x, before.y));
-    moved =
-        WaitForReport([](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; },
-                      &live, kTryMs);
-  }
-  ASSERT_TRUE(moved) << "roll " << AnalogOf(live, kRoll);
+  ASSERT_TRUE(GiveUntilSeen(
+      [&](int attempt) {
+        return (attempt == 0 || input_.MoveTo(before.x + 1, before.y)) &&
+               input_.MoveTo(before.x, before.y);
+      },
+      [&] {
+        return WaitForReport(
+            [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &live,
+            kInputTryMs);
+      }))
+      << "roll " << AnalogOf(live, kRoll);
 
+  const auto pressPause = [&](int) { return input_.PressKey(VK_PAUSE); };
+  const auto releasePause = [&] { return input_.ReleaseKey(VK_PAUSE); };
   JoystickReport parked{};
-  bool paused = false;
-  for (int attempt = 0; attempt < kTries && !paused; ++attempt) {
-    ASSERT_TRUE(input_.PressKey(VK_PAUSE));
-    paused = WaitForReport(
-        [](const JoystickReport& r) {
-          return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
-                 AnalogOf(r, kYaw) == 16384;
-        },
-        &parked, kTryMs);
-    ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
-  }
-  ASSERT_TRUE(paused) << "roll " << AnalogOf(parked, kRoll) << ", pitch "
-                      << AnalogOf(parked, kPitch);
+  ASSERT_TRUE(GiveUntilSeen(
+      pressPause,
+      [&] {
+        return WaitForReport(
+            [](const JoystickReport& r) {
+              return AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
+                     AnalogOf(r, kYaw) == 16384;
+            },
+            &parked, kInputTryMs);
+      },
+      releasePause))
+      << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
   EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
 
   // The pointer is the user's now: it goes where it is moved, and nothing is sent.
@@ -224,20 +221,15 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
 
   // The pointer is read while the program's move is fresh (see above), during the press.
   bool pointerBack = false;
-  bool resumed = false;
   JoystickReport resumedReport{};
-  for (int attempt = 0; attempt < kTries && !resumed; ++attempt) {
-    ASSERT_TRUE(input_.PressKey(VK_PAUSE));
-    pointerBack = pointerBack || WaitUntil(
-                                     [&] {
-                                       const POINT at = CursorPosition();
-                                       return at.x == before.x && at.y == before.y;
-                                     },
-                                     kTryMs);
-    resumed = WaitForReport([](const JoystickReport&) { return true; }, &resumedReport,
-                            pointerBack ? kEventTimeoutMs : 0);
-    ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
-  }
+  const bool resumed = GiveUntilSeen(
+      pressPause,
+      [&] {
+        pointerBack = pointerBack || WaitForPointerAt(before.x, before.y, kInputTryMs);
+        return WaitForReport([](const JoystickReport&) { return true; }, &resumedReport,
+                             pointerBack ? kEventTimeoutMs : 0);
+      },
+      releasePause);
   EXPECT_TRUE(pointerBack) << "the pointer is at " << CursorPosition().x << ","
                            << CursorPosition().y;
   ASSERT_TRUE(resumed) << "nothing was sent after the second press";

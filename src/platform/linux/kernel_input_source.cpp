@@ -32,8 +32,6 @@ constexpr int kEventsPerTurn = 256;
 
 constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
 
-std::unique_ptr<InputSource> gSource;
-
 struct MonitorDeleter {
   void operator()(udev_monitor* monitor) const { udev_monitor_unref(monitor); }
 };
@@ -79,23 +77,6 @@ struct InputSource::Device {
   bool syncing = false;  // catching up with the device's state after the kernel dropped events
   std::unique_ptr<QSocketNotifier> notifier;  // last, so it stops watching before the close
 };
-
-InputSource* InputSource::Current() {
-  return gSource.get();
-}
-
-void* InputSource::Register(HookKind kind, hook::HookProc procedure) {
-  if (procedure == nullptr) return nullptr;
-  if (!gSource) gSource = Open();
-  if (!gSource) return nullptr;
-  return gSource->registrations_.Add(kind, procedure);
-}
-
-void InputSource::Unregister(void* registration) {
-  if (!gSource) return;
-  gSource->registrations_.Remove(registration);
-  if (gSource->registrations_.Empty()) gSource.reset();
-}
 
 std::unique_ptr<InputSource> InputSource::Open() {
   udev* context = udev_new();

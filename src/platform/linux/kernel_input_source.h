@@ -13,8 +13,8 @@
 #include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
-#include "platform/linux/hook_registrations.h"
 #include "platform/linux/kernel_event_translator.h"
+#include "platform/linux/registered_source.h"
 
 struct udev;
 struct udev_monitor;
@@ -30,16 +30,10 @@ class UinputPointer;
 
 namespace stickvane::platform::evdev {
 
-class InputSource final : private RecordSink {
+// Opens with the first registered procedure unless udev cannot be used. A source that can read
+// no mouse still opens: devices may come later, and Problem() says why there is none now.
+class InputSource final : public RegisteredSource<InputSource>, private RecordSink {
  public:
-  // The open source, or nullptr when no procedure is registered.
-  static InputSource* Current();
-  // Registers a procedure, opening the source for the first one. Returns the registration's
-  // handle, or nullptr when udev cannot be used. A source that can read no mouse still opens:
-  // devices may come later, and Problem() says why there is none now.
-  static void* Register(HookKind kind, hook::HookProc procedure);
-  static void Unregister(void* registration);
-
   ~InputSource();
   InputSource(const InputSource&) = delete;
   InputSource& operator=(const InputSource&) = delete;
@@ -61,6 +55,7 @@ class InputSource final : private RecordSink {
   win::POINT Position() const { return translator_.Position(); }
 
  private:
+  friend class RegisteredSource<InputSource>;
   struct Device;
 
   InputSource(udev* context, udev_monitor* monitor);
@@ -88,7 +83,6 @@ class InputSource final : private RecordSink {
   std::unique_ptr<QSocketNotifier> monitorNotifier_;
   std::unique_ptr<QTimer> continueTimer_;
   std::vector<std::unique_ptr<Device>> devices_;
-  HookRegistrations registrations_;
   EventTranslator translator_;
   std::unique_ptr<UinputPointer> pointer_;
   std::string problem_;

@@ -37,8 +37,6 @@ constexpr win::DWORD kKeyUp = 0x80;     // LLKHF_UP
 // X keycodes are the kernel's key numbers plus 8.
 constexpr unsigned kKeycodeOffset = 8;
 
-std::unique_ptr<InputSource> gSource;
-
 // Milliseconds of a steady clock, as the records' time stamps are on Windows.
 win::DWORD Now() {
   using namespace std::chrono;
@@ -66,23 +64,6 @@ class EventData {
 };
 
 }  // namespace
-
-InputSource* InputSource::Current() {
-  return gSource.get();
-}
-
-void* InputSource::Register(HookKind kind, hook::HookProc procedure) {
-  if (procedure == nullptr) return nullptr;
-  if (!gSource) gSource = Open();
-  if (!gSource) return nullptr;
-  return gSource->registrations_.Add(kind, procedure);
-}
-
-void InputSource::Unregister(void* registration) {
-  if (!gSource) return;
-  gSource->registrations_.Remove(registration);
-  if (gSource->registrations_.Empty()) gSource.reset();
-}
 
 std::unique_ptr<InputSource> InputSource::Open() {
   DisplayPtr display(XOpenDisplay(nullptr));

@@ -16,24 +16,18 @@
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/event_loop_watch.h"
-#include "platform/linux/hook_registrations.h"
 #include "platform/linux/key_codes.h"
+#include "platform/linux/registered_source.h"
 #include "platform/linux/screen_metrics.h"
 #include "platform/linux/warp_watch.h"
 #include "platform/linux/x_display.h"
 
 namespace stickvane::platform::x11 {
 
-class InputSource {
+// Opens with the first registered procedure unless the X server cannot be reached or lacks
+// XInput 2.
+class InputSource : public RegisteredSource<InputSource> {
  public:
-  // The open source, or nullptr when no procedure is registered.
-  static InputSource* Current();
-  // Registers a procedure, opening the source for the first one. Returns the registration's
-  // handle, or nullptr when the X server cannot be reached or lacks XInput 2.
-  static void* Register(HookKind kind, hook::HookProc procedure);
-  // The source closes with its last registration.
-  static void Unregister(void* registration);
-
   ~InputSource();
   InputSource(const InputSource&) = delete;
   InputSource& operator=(const InputSource&) = delete;
@@ -50,6 +44,8 @@ class InputSource {
   void InjectAbsoluteMove(const AbsoluteMove& move);
 
  private:
+  friend class RegisteredSource<InputSource>;
+
   struct Extensions {
     int xinputOpcode = 0;
     std::optional<int> randrEventBase;
@@ -80,7 +76,6 @@ class InputSource {
   Window root_;
   Extensions extensions_;
   std::unique_ptr<WarpWatch> warps_;  // goes before the connection its context belongs to
-  HookRegistrations registrations_;
   std::unique_ptr<EventLoopWatch> watch_;
   std::unique_ptr<EventLoopWatch> warpWatch_;
   bool warpPending_ = false;  // a warp recorded since the last catch-up

@@ -1,0 +1,121 @@
+#include "vm_check.h"
+
+#include <fcntl.h>
+#include <libevdev/libevdev-uinput.h>
+#include <libevdev/libevdev.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace stickvane::vm_check {
+
+namespace {
+
+int gChecks = 0;
+int gFailures = 0;
+
+std::string DeviceName(int fd) {
+  char name[256] = {};
+  if (::ioctl(fd, EVIOCGNAME(sizeof name - 1), name) < 0) return {};
+  return name;
+}
+
+}  // namespace
+
+void Expect(bool ok, std::string_view what, const std::source_location& where) {
+  ++gChecks;
+  if (ok) return;
+  ++gFailures;
+  std::printf("FAILED line %u: %.*s\n", static_cast<unsigned>(where.line()),
+              static_cast<int>(what.size()), what.data());
+}
+
+void ExpectEq(long long got, long long want, std::string_view what,
+              const std::source_location& where) {
+  ++gChecks;
+  if (got == want) return;
+  ++gFailures;
+  std::printf("FAILED line %u: %.*s is %lld, expected %lld\n", static_cast<unsigned>(where.line()),
+              static_cast<int>(what.size()), what.data(), got, want);
+}
+
+int Finish(std::string_view name, int status) {
+  std::printf("%.*s: %d checks, %d failed\n", static_cast<int>(name.size()), name.data(), gChecks,
+              gFailures);
+  return status == 0 && gFailures == 0 ? 0 : 1;
+}
+
+TestDevice::TestDevice(const char* name,
+                       std::initializer_list<std::pair<unsigned, unsigned>> codes) {
+  platform::linux_input::EvdevPtr description(libevdev_new());
+  libevdev_set_name(description.get(), name);
+  libevdev_set_id_bustype(description.get(), BUS_USB);
+  libevdev_set_id_vendor(description.get(), 0x1234);
+  libevdev_set_id_product(description.get(), 0x5678);
+  for (const auto& [type, code] : codes) {
+    libevdev_enable_event_code(description.get(), type, code, nullptr);
+  }
+  libevdev_uinput* uinput = nullptr;
+  const int err =
+      libevdev_uinput_create_from_device(description.get(), LIBEVDEV_UINPUT_OPEN_MANAGED, &uinput);
+  uinput_.reset(uinput);
+  Expect(err == 0, std::string("uinput makes ") + name);
+}
+
+TestDevice::~TestDevice() = default;
+
+void TestDevice::Write(unsigned type, unsigned code, int value) {
+  if (uinput_) libevdev_uinput_write_event(uinput_.get(), type, code, value);
+}
+
+void TestDevice::Move(int dx, int dy) {
+  Write(EV_REL, REL_X, dx);
+  Write(EV_REL, REL_Y, dy);
+  Frame();
+}
+
+void TestDevice::Unplug() {
+  uinput_.reset();
+}
+
+platform::linux_input::UniqueFd OpenEventNode(const std::string& path) {
+  return platform::linux_input::UniqueFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+}
+
+std::vector<std::string> EventNodesNamed(std::string_view name) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", ec)) {
+    if (entry.path().filename().string().rfind("event", 0) != 0) continue;
+    const std::string path = entry.path().string();
+    const platform::linux_input::UniqueFd fd = OpenEventNode(path);
+    if (fd.Valid() && DeviceName(fd.Get()) == name) found.push_back(path);
+  }
+  return found;
+}
+
+std::vector<input_event> ReadWaiting(int fd) {
+  std::vector<input_event> events;
+  input_event event{};
+  while (::read(fd, &event, sizeof event) == static_cast<ssize_t>(sizeof event)) {
+    events.push_back(event);
+  }
+  return events;
+}
+
+bool DeviceGone(int fd) {
+  input_event event{};
+  return ::read(fd, &event, sizeof event) < 0 && errno == ENODEV;
+}
+
+std::optional<int> AxisValue(int fd, unsigned code) {
+  input_absinfo info{};
+  if (::ioctl(fd, EVIOCGABS(code), &info) != 0) return std::nullopt;
+  return info.value;
+}
+
+}  // namespace stickvane::vm_check
