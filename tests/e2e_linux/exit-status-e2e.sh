@@ -70,7 +70,9 @@ wait_until 10 confirm_warning || fail "the warning box never took the keyboard"
 expect_status 1 "missing hook library"
 rm -rf "$lonely"
 
-if ldd "$program" 2>/dev/null | grep -q libasan; then
+# grep reads to the end: with -q it could leave early, ldd would die of SIGPIPE, and pipefail
+# would take the pipe for false.
+if ldd "$program" 2>/dev/null | grep libasan >/dev/null; then
   # The address sanitizer's runtime reads its own maps and threads from /proc.
   echo "note: a sanitizer build needs /proc itself; the run without /proc is left out"
 elif unshare -m true 2>/dev/null; then

@@ -16,7 +16,7 @@ require_tool() {
 
 # True when the ELF file needs no program interpreter, that is, runs without shared libraries.
 is_static() {
-  ! readelf -l "$1" 2>/dev/null | grep -q 'program interpreter'
+  ! readelf -l "$1" 2>/dev/null | grep 'program interpreter' >/dev/null  # to the end: no SIGPIPE
 }
 
 # vm_image <work> <build-image.sh argument...>: builds the machine's kernel and initramfs

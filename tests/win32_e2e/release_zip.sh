@@ -25,7 +25,7 @@ zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 (cd "$dest" && cmake -E tar xf "$zip")
 # The program ships without its debug information.
 for module in "$dest"/*/Stickvane.exe "$dest"/*/Hook.dll; do
-  if "$objdump" -h "$module" | grep -q '\.debug_'; then
+  if "$objdump" -h "$module" | grep '\.debug_' >/dev/null; then  # to the end: no SIGPIPE
     echo "release_zip: $(basename "$module") keeps its debug information" >&2
     exit 1
   fi
