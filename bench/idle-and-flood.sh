@@ -10,6 +10,8 @@
 #     report, whether the button and key held right after it reach the reports and the
 #     pointer, and the resident memory before, at its peak and two seconds after;
 #   - storm: the program's and the X server's CPU while the mouse moves 1000 times a second.
+# The flood and the storm run in a second start of the program that records every report, even
+# one equal to the report before, which a game would not see, so that the gaps can be timed.
 # First the X server alone is measured, idle and in the storm, so that its share from each
 # program shows.
 # CPU is per cent of one core, from the kernel's per-thread run times. Absolute figures on a
