@@ -90,6 +90,27 @@ int SystemDpi() {
   return dpi;
 }
 
+// Clicks a button until the window it opens shows; nothing when it never does. Wine drops a
+// click now and then on a busy machine, and a dropped click opens nothing, so trying again is
+// safe.
+HWND ClickUntilShown(DesktopInput& input, HWND button, const char* caption) {
+  constexpr int kTries = 3;
+  constexpr DWORD kTryMs = 4000;
+  HWND shown = nullptr;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (button == nullptr || !ClickCentre(input, button)) return nullptr;
+    if (WaitUntil(
+            [&] {
+              shown = FindWindowA("StickvaneForm", caption);
+              return shown != nullptr && IsWindowVisible(shown);
+            },
+            kTryMs)) {
+      return shown;
+    }
+  }
+  return nullptr;
+}
+
 bool Run(const std::string& request) {
   SeeWindowsUnscaled();
   ProgramUnderTest program;
@@ -112,16 +133,9 @@ bool Run(const std::string& request) {
   const HWND define = group != nullptr
                           ? DescendantAt(group, "Button", MulDiv(5, dpi, 96), MulDiv(15, dpi, 96))
                           : nullptr;
-  if (define == nullptr || !ClickCentre(input, define)) return Fail("cannot start a capture");
-  HWND capture = nullptr;
-  if (!WaitUntil(
-          [&] {
-            capture = FindWindowA("StickvaneForm", "Assign joystick button...");
-            return capture != nullptr && IsWindowVisible(capture);
-          },
-          kEventTimeoutMs)) {
-    return Fail("no capture window");
-  }
+  if (define == nullptr) return Fail("cannot start a capture");
+  const HWND capture = ClickUntilShown(input, define, "Assign joystick button...");
+  if (capture == nullptr) return Fail("no capture window");
   Settle(input);
   if (!Photograph(request, "8-frmScanKey.png", capture)) return false;
   // Ends the capture; the program is not asked to keep what it took.
@@ -132,16 +146,8 @@ bool Run(const std::string& request) {
   // The program takes no click of ours until a tick has seen the ending key up.
   Sleep(200);
 
-  if (!ClickCentre(input, window.BottomButton("&Response..."))) return Fail("no response button");
-  HWND dialog = nullptr;
-  if (!WaitUntil(
-          [&] {
-            dialog = FindWindowA("StickvaneForm", "Response");
-            return dialog != nullptr && IsWindowVisible(dialog);
-          },
-          kEventTimeoutMs)) {
-    return Fail("no response dialog");
-  }
+  const HWND dialog = ClickUntilShown(input, window.BottomButton("&Response..."), "Response");
+  if (dialog == nullptr) return Fail("no response dialog");
   Settle(input);
   if (!Photograph(request, "9-frmResponse.png", dialog)) return false;
   if (!ClickCentre(input, MainWindow(dialog).BottomButton("Cancel"))) return Fail("no Cancel");
