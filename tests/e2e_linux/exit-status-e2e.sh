@@ -32,11 +32,8 @@ exit_by_keyboard() {
   wait_until 30 main_window_shown || fail "$1: no main window"
   # The window takes the keyboard as it opens; the first tick follows start-up.
   wait_until 10 test -s "$STICKVANE_E2E_REPORTS" || fail "$1: no report"
-  wait_until 10 main_window_focused || fail "$1: the main window never took the keyboard"
+  wait_until 10 focused_is Stickvane || fail "$1: the main window never took the keyboard"
   xdotool key alt+x
-}
-main_window_focused() {
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool search --onlyvisible --name '^Stickvane$' 2>/dev/null | head -n 1)" ]
 }
 
 for display in "" ":$((RANDOM % 1000 + 5000))"; do
