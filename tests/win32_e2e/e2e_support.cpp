@@ -1,5 +1,7 @@
 #include "e2e_support.h"
 
+#include <optional>
+
 #include "desktop_input.h"
 #include "wait.h"
 
@@ -89,17 +91,28 @@ HWND WaitForMainWindow(const ProgramUnderTest& program) {
 }
 
 ::testing::AssertionResult ExitByExitButton(const ProgramUnderTest& program) {
-  const HWND window = program.MainWindow();
-  if (window == nullptr) return ::testing::AssertionFailure() << "no main window";
-  const HWND button = FindDescendant(window, "Button", "E&xit emulation");
-  if (button == nullptr) return ::testing::AssertionFailure() << "no \"E&xit emulation\" button";
-  RECT rect{};
-  GetWindowRect(button, &rect);
+  // Wine on a busy machine now and then drops a click; a person whose click did nothing clicks
+  // again. Once the window has gone, the program is only left to end.
+  constexpr int kTries = 3;
   DesktopInput input;
-  if (!input.Click((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)) {
-    return ::testing::AssertionFailure() << "the click was refused";
+  std::optional<DWORD> code;
+  for (int attempt = 0; attempt < kTries && !code; ++attempt) {
+    const HWND window = program.MainWindow();
+    if (window == nullptr) {
+      if (attempt == 0) return ::testing::AssertionFailure() << "no main window";
+    } else {
+      const HWND button = FindDescendant(window, "Button", "E&xit emulation");
+      if (button == nullptr) {
+        return ::testing::AssertionFailure() << "no \"E&xit emulation\" button";
+      }
+      RECT rect{};
+      GetWindowRect(button, &rect);
+      if (!input.Click((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)) {
+        return ::testing::AssertionFailure() << "the click was refused";
+      }
+    }
+    code = program.WaitForExit(kEventTimeoutMs / 2);
   }
-  const auto code = program.WaitForExit(kEventTimeoutMs);
   if (!code) return ::testing::AssertionFailure() << "the program did not end";
   if (*code != 0) return ::testing::AssertionFailure() << "exit code " << *code;
   return ::testing::AssertionSuccess();
