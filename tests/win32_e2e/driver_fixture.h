@@ -41,11 +41,10 @@ class StickvaneWithDriver : public testing::Test {
 
   // On a loaded machine the system may give up on a call of the program's hooks (its time
   // limit for low-level hooks), and that event never reaches the program. A person moves or
-  // presses again; so does this, a few times (a busy machine under Wine has been seen to let three
-  // presses in a row go unheard): `give` gives the input (`attempt` counts from 0),
-  // `seen` waits a while for the program to show it saw it, and `end`, when given, takes the
-  // input back (releases a key) after each wait. False when it was never seen or the system
-  // refused the input.
+  // presses again; so does this, a few times (a busy machine under Wine has been seen to let
+  // three presses in a row go unheard): `give` gives the input (`attempt` counts from 0), `seen`
+  // waits a while for the program to show it saw it, and `end`, when given, takes the input back
+  // (releases a key) after each wait. False when it was never seen or the system refused it.
   bool GiveUntilSeen(const std::function<bool(int attempt)>& give,
                      const std::function<bool()>& seen, const std::function<bool()>& end = {});
   static constexpr int kInputTries = 5;

@@ -183,12 +183,12 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   const int height = ScreenHeight();
   const POINT before{width / 4, height / 2};
   // A move to where the pointer already is would be no move: a second try comes from beside it.
+  const auto nudge = [&] {
+    return input_.MoveTo(before.x + 1, before.y) && input_.MoveTo(before.x, before.y);
+  };
   JoystickReport live{};
   ASSERT_TRUE(GiveUntilSeen(
-      [&](int attempt) {
-        return (attempt == 0 || input_.MoveTo(before.x + 1, before.y)) &&
-               input_.MoveTo(before.x, before.y);
-      },
+      [&](int attempt) { return attempt == 0 ? input_.MoveTo(before.x, before.y) : nudge(); },
       [&] {
         return WaitForReport(
             [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &live,
@@ -200,9 +200,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   // Under Wine on a busy machine a press now and then goes unseen for seconds, while a press
   // after other input is taken; a person would nudge the mouse and press again.
   const auto nudgeAndPressPause = [&](int attempt) {
-    return (attempt == 0 ||
-            (input_.MoveTo(before.x + 1, before.y) && input_.MoveTo(before.x, before.y))) &&
-           input_.PressKey(VK_PAUSE);
+    return (attempt == 0 || nudge()) && input_.PressKey(VK_PAUSE);
   };
   const auto releasePause = [&] { return input_.ReleaseKey(VK_PAUSE); };
   // The last report before the park is where the stick must resume.
