@@ -48,7 +48,7 @@ void BM_EmulationTick(benchmark::State& state) {
   NoPointer pointer;
   TickObserver observer;
   for (auto _ : state) {
-    RunEmulationTick(status, emulation, channel, pointer, observer);
+    RunEmulationTick(status, emulation, channel, pointer, observer, 0);
     benchmark::DoNotOptimize(channel.Report());
   }
 }

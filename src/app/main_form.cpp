@@ -7,6 +7,7 @@
 #include "platform/input_hooks.h"
 #include "platform/input_notice.h"
 #include "platform/joystick_device.h"
+#include "platform/key_state.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 
@@ -87,7 +88,8 @@ void TfrmMain::TimerTimer(ui::Component*) {
   // an event, reach the hooks first.
   platform::CatchUpInput();
   ReleaseCapturedInput();
-  RunEmulationTick(*hooks_.Status(), emulation_, channel_, pointer_, *this);
+  RunEmulationTick(*hooks_.Status(), emulation_, channel_, pointer_, *this,
+                   platform::PressCount(emulation_.pause.key));
   WatchHooks();
 }
 

@@ -3,6 +3,7 @@
 #include "app/scan_key_form.h"
 #include "keys/key_names.h"
 #include "platform/input_hooks.h"
+#include "platform/key_state.h"
 #include "ui/application.h"
 
 namespace stickvane {
@@ -20,33 +21,58 @@ std::int32_t TfrmMain::CaptureKey() {
   ui::Application& application = *ui::Application::Instance();
 
   // The key or button that ends the capture belongs to it alone: held, it reaches no control of
-  // ours, so a letter clicks no button, Space presses none and an arrow turns no page.
-  application.HoldUserInput();
+  // ours, so a letter clicks no button, Space presses none and an arrow turns no page. Whatever
+  // comes after it reaches its window as usual.
+  std::int32_t heard = 0;
+  const auto heardSoFar = [this, &heard, &application] {
+    // A window may get the key before the hooks hear of it when they read a connection of
+    // their own; what has arrived for them is handed on first.
+    if (heard == 0 && application.UserInputHeld()) {
+      platform::CatchUpInput();
+      heard = hooks_.Status()->LastKey;
+    }
+    return heard;
+  };
   // The press and release of the click that started this must reach the hooks before the field
   // is cleared, or they would end the capture at once; where the input source reads events on a
   // connection of its own they may still be on their way. Cleared then, the field makes the
   // capture wait for the next press or release.
   platform::CatchUpInput(platform::CatchUpReach::Sent);
   hooks_.Status()->LastKey = 0;
+  application.HoldUserInput(heardSoFar);
   frmScanKey_->Show();
   // Wait for the next event instead of spinning: hooks and ticks run inside the wait. Closing
   // the program is the one thing that ends the wait without a key.
-  while (hooks_.Status()->LastKey == 0 && !application.Terminated()) application.WaitMessage();
+  while (heard == 0 && !application.Terminated()) {
+    application.WaitMessage();
+    if (heard == 0) heard = hooks_.Status()->LastKey;
+  }
   frmScanKey_->Close();
-  if (application.Terminated()) return 0;
+  if (application.Terminated()) {
+    application.EndUserInputHold();
+    return 0;
+  }
 
   // Its messages may still be on their way to our windows; the tick ends the hold once the key
   // is up again (see ReleaseCapturedInput).
-  capturedKey_ = hooks_.Status()->LastKey;
+  application.HoldInputOf(heard);
+  capturedKey_ = heard;
   return capturedKey_;
 }
 
 void TfrmMain::ReleaseCapturedInput() {
   ui::Application* application = ui::Application::Instance();
   if (capturedKey_ == 0 || application == nullptr) return;
+  // A window saw the release itself, or another capture took over.
+  if (application->HeldInput() != capturedKey_) {
+    capturedKey_ = 0;
+    return;
+  }
   // A tick comes only once the messages queued before it have been handled, so the press
-  // that ended the capture has reached its window and been dropped there by now.
-  if (IsKeyDown(*hooks_.Status(), capturedKey_)) return;
+  // that ended the capture has reached its window and been dropped there by now. The record
+  // may miss a release (one on Windows' secure desktop, a hook call the system dropped): the
+  // system's own word that the key is up ends the hold as well.
+  if (IsKeyDown(*hooks_.Status(), capturedKey_) && platform::IsDownNow(capturedKey_)) return;
   capturedKey_ = 0;
   application->ReleaseUserInput();
 }

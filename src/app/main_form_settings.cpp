@@ -6,6 +6,7 @@
 #include "config/presets.h"
 #include "config/settings_compiler.h"
 #include "keys/key_names.h"
+#include "platform/key_state.h"
 
 namespace stickvane {
 
@@ -49,7 +50,8 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
   if (hooks_.Status() == nullptr) return;
   CompileSettings(settings, emulation_.tables, *hooks_.Status());
   emulation_.response = CompileResponse(settings.response);
-  SetPauseKey(emulation_.pause, settings.response.pauseKey);
+  SetPauseKey(emulation_.pause, settings.response.pauseKey,
+              platform::PressCount(settings.response.pauseKey));
 }
 
 void TfrmMain::WriteRow(MappingPage page, int row, const MappingRow& values) {

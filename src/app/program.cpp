@@ -4,6 +4,8 @@
 #include <exception>
 #include <memory>
 
+#include "platform/key_state.h"
+
 namespace stickvane {
 
 void SetUpApplication(ui::Application& application) {
@@ -11,6 +13,7 @@ void SetUpApplication(ui::Application& application) {
   application.SetHintPause(500);
   application.SetHintHidePause(5000);
   application.SetHintShortCuts(true);
+  application.SetKeyCodeOf(&platform::KeyCodeOfToolkitKey);
 }
 
 ProgramWindows::ProgramWindows(ui::Application& application) {

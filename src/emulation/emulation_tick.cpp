@@ -109,8 +109,9 @@ void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
 }
 
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
-                      PointerInjector& pointer, TickObserver& observer) {
-  if (UpdatePause(status, state.pause, channel, pointer)) {
+                      PointerInjector& pointer, TickObserver& observer,
+                      std::uint32_t pauseKeyPresses) {
+  if (UpdatePause(status, state.pause, pauseKeyPresses, channel, pointer)) {
     observer.ShowMouseState();
     observer.ShowJoystickState();
     return;

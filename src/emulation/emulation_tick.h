@@ -57,8 +57,9 @@ void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
 void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report);
 
 // The whole tick. While paused only the mouse half of the test page and the joystick half's
-// refresh run.
+// refresh run. `pauseKeyPresses` is the input path's count of the pause key's presses.
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
-                      PointerInjector& pointer, TickObserver& observer);
+                      PointerInjector& pointer, TickObserver& observer,
+                      std::uint32_t pauseKeyPresses);
 
 }  // namespace stickvane

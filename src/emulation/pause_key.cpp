@@ -20,18 +20,19 @@ void ParkJoystick(JoystickChannel& channel) {
 
 }  // namespace
 
-void SetPauseKey(PauseState& pause, std::int32_t key) {
+void SetPauseKey(PauseState& pause, std::int32_t key, std::uint32_t presses) {
   if (key == pause.key) return;
   pause.key = key;
-  pause.keyHeld = true;
+  pause.pressesTaken = presses;
 }
 
-bool UpdatePause(const InputStatus& status, PauseState& pause, JoystickChannel& channel,
-                 PointerInjector& pointer) {
+bool UpdatePause(const InputStatus& status, PauseState& pause, std::uint32_t presses,
+                 JoystickChannel& channel, PointerInjector& pointer) {
   if (pause.key == 0 && !pause.paused) return false;
-  const bool down = pause.key != 0 && IsKeyDown(status, pause.key);
-  const bool pressed = down && !pause.keyHeld;
-  pause.keyHeld = down;
+  // Unsigned: the count may have wrapped around since the last tick.
+  const std::uint32_t newPresses = pause.key != 0 ? presses - pause.pressesTaken : 0;
+  pause.pressesTaken = presses;
+  const bool pressed = newPresses % 2 == 1;
   if (!pause.paused) {
     if (!pressed) return false;
     pause.paused = true;

@@ -14,19 +14,23 @@ class PointerInjector;
 struct PauseState {
   std::int32_t key = 0;  // 0: no pause key
   bool paused = false;
-  // The key was down at the last look. Starts set so that a key still held from its capture
-  // (or from before a change of key) must come up before it counts.
-  bool keyHeld = true;
+  // The input path's count of the key's presses that has been acted on: each press after it
+  // turns the pause over once, however short it was.
+  std::uint32_t pressesTaken = 0;
   std::int32_t mouseX = 0;  // the pointer when paused
   std::int32_t mouseY = 0;
 };
 
 // A new key keeps the pause as it is; a pause left without a key ends at the next tick.
-void SetPauseKey(PauseState& pause, std::int32_t key);
+// `presses` is the input path's count of the new key's presses so far: those already made (the
+// one that assigned it, say) turn nothing over.
+void SetPauseKey(PauseState& pause, std::int32_t key, std::uint32_t presses);
 
-// Acts on a press of the pause key and on the end of a pause; true when the rest of the tick must
-// rest: while paused, and on the tick that ends a pause.
-bool UpdatePause(const InputStatus& status, PauseState& pause, JoystickChannel& channel,
-                 PointerInjector& pointer);
+// Acts on the presses of the pause key since the last tick (`presses` is the input path's count
+// of them) and on the end of a pause; true when the rest of the tick must rest: while paused,
+// and on the tick that ends a pause. An even number of presses between two ticks leaves the
+// pause as it was.
+bool UpdatePause(const InputStatus& status, PauseState& pause, std::uint32_t presses,
+                 JoystickChannel& channel, PointerInjector& pointer);
 
 }  // namespace stickvane

@@ -69,8 +69,23 @@ bool Application::UserPressAccelerator(char letter) {
   return mainForm_ != nullptr && mainForm_->UserPressAccelerator(letter);
 }
 
-void Application::HoldUserInput() {
-  inputHeld_ = true;
+void Application::HoldUserInput(std::function<std::int32_t()> heardSoFar) {
+  phase_ = HoldPhase::Capturing;
+  heldCode_ = 0;
+  heardSoFar_ = std::move(heardSoFar);
+  ++holdCount_;
+}
+
+void Application::HoldInputOf(std::int32_t code) {
+  phase_ = HoldPhase::Holding;
+  heldCode_ = code;
+  heardSoFar_ = nullptr;
+}
+
+void Application::EndHold() {
+  phase_ = HoldPhase::None;
+  heldCode_ = 0;
+  heardSoFar_ = nullptr;
   ++holdCount_;
 }
 
@@ -78,23 +93,34 @@ void Application::ReleaseUserInput() {
   const unsigned hold = holdCount_;
   backend::AfterSentInput([hold] {
     Application* application = Instance();
-    if (application != nullptr && application->holdCount_ == hold) application->inputHeld_ = false;
+    if (application != nullptr && application->holdCount_ == hold) application->EndHold();
   });
 }
 
-bool Application::SwallowsUserInput(UserInput input, long id) {
-  switch (input) {
-    case UserInput::Press:
-      // A key repeats while held down: it stays swallowed as long as its first press was.
-      if (!inputHeld_ && !heldDown_.contains(id)) return false;
-      heldDown_.insert(id);
-      return true;
-    case UserInput::Release:
-      return heldDown_.erase(id) != 0 || inputHeld_;
-    case UserInput::Other:
-      return inputHeld_;
+void Application::SetKeyCodeOf(std::function<std::int32_t(long nativeKey)> codeOf) {
+  keyCodeOf_ = std::move(codeOf);
+}
+
+bool Application::SwallowsKey(UserInput input, long nativeKey) {
+  if (phase_ == HoldPhase::None) return false;
+  return Swallows(input, keyCodeOf_ ? keyCodeOf_(nativeKey) : static_cast<std::int32_t>(nativeKey));
+}
+
+bool Application::SwallowsButton(UserInput input, std::int32_t code) {
+  if (phase_ == HoldPhase::None) return false;
+  return Swallows(input, code);
+}
+
+bool Application::Swallows(UserInput input, std::int32_t code) {
+  if (phase_ == HoldPhase::Capturing) {
+    // The hooks may already know what ended the capture; then only that is the capture's.
+    const std::int32_t heard = heardSoFar_ ? heardSoFar_() : 0;
+    if (heard == 0) return true;
+    HoldInputOf(heard);
   }
-  return false;
+  if (code != heldCode_) return false;
+  if (input == UserInput::Release) EndHold();
+  return true;
 }
 
 void Application::ShowException(const std::exception& error) {

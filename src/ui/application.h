@@ -2,15 +2,16 @@
 // The one application object: message loop, termination, nested message processing and the
 // application-wide tool-tip timings. Exactly one exists at a time; forms find it through
 // Instance().
+#include <cstdint>
 #include <exception>
-#include <set>
+#include <functional>
 #include <string>
 
 namespace stickvane::ui {
 
 class Form;
 
-enum class UserInput { Press, Release, Other };
+enum class UserInput { Press, Release };
 
 struct HintTimings {
   int pauseMs = 500;       // pointer rest before a tool tip shows
@@ -54,18 +55,32 @@ class Application {
   // Alt with a letter, as the backend received it for the main form.
   bool UserPressAccelerator(char letter);
 
-  // While the user's input is held, the keys, mouse buttons and wheel that reach the program's
-  // windows act on none of them: a key capture owns that input. A key or button pressed while
-  // held stays held until its release, even after the hold has ended, so a window never sees
-  // half of a keystroke or a click.
-  void HoldUserInput();
+  // A key capture owns the input that ends it: that key's press, its repeats and its release,
+  // or that button's press and release. Nothing else is held: every other key, click and wheel
+  // turn reaches its window at once, also while the capture waits or holds.
+  //
+  // The capture begins. Until it knows what ended it, a key or button event that reaches one of
+  // our windows is taken for that input; `heardSoFar` says what the hooks have heard since the
+  // capture began (0: nothing yet), and may first bring them up to date.
+  void HoldUserInput(std::function<std::int32_t()> heardSoFar);
+  // The capture ended with this code (the hooks' record's codes): only its events stay held.
+  void HoldInputOf(std::int32_t code);
   // The hold ends once the input already on its way to our windows has reached them: a key
-  // that ended a capture acts on nothing even when its messages land after the capture.
+  // that ended a capture acts on nothing even when its messages land after the capture. A
+  // release of the held input that reaches a window ends it at once.
   void ReleaseUserInput();
-  bool UserInputHeld() const { return inputHeld_; }
-  // Asked by the backend for each key, mouse-button or wheel event on its way to one of our
-  // windows; `id` tells keys and buttons apart in the backend's own terms. True: drop it.
-  bool SwallowsUserInput(UserInput input, long id);
+  // At once, for a capture that ends without input (the program is closing).
+  void EndUserInputHold() { EndHold(); }
+  bool UserInputHeld() const { return phase_ != HoldPhase::None; }
+  // The code being held once the capture ended; 0 while it waits, or without a hold.
+  std::int32_t HeldInput() const { return phase_ == HoldPhase::Holding ? heldCode_ : 0; }
+  // How the backend's key ids become the record's codes (Win32 and headless: they are the
+  // codes already; Qt: the key's native scan code, which the platform knows).
+  void SetKeyCodeOf(std::function<std::int32_t(long nativeKey)> codeOf);
+  // Asked by the backend for each key or mouse-button press or release on its way to one of our
+  // windows. True: drop it. Buttons come as the record's codes (1 left, 2 right, 4 middle).
+  bool SwallowsKey(UserInput input, long nativeKey);
+  bool SwallowsButton(UserInput input, std::int32_t code);
 
   // The toolkit's standard box for an error that escaped to the top.
   void ShowException(const std::exception& error);
@@ -77,9 +92,15 @@ class Application {
   HintTimings hints_;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
-  bool inputHeld_ = false;
-  unsigned holdCount_ = 0;   // a release still on its way ends only the hold it was asked for
-  std::set<long> heldDown_;  // pressed while held, not yet released
+  enum class HoldPhase { None, Capturing, Holding };
+  bool Swallows(UserInput input, std::int32_t code);
+  void EndHold();
+
+  HoldPhase phase_ = HoldPhase::None;
+  std::int32_t heldCode_ = 0;
+  std::function<std::int32_t()> heardSoFar_;
+  std::function<std::int32_t(long)> keyCodeOf_;
+  unsigned holdCount_ = 0;  // a release still on its way ends only the hold it was asked for
 };
 
 }  // namespace stickvane::ui

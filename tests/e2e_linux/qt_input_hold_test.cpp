@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -32,13 +33,19 @@ class Typist {
 
   // Press and release, both sent by the server once this returns.
   void Type(KeySym symbol) {
-    const KeyCode code = XKeysymToKeycode(display_.get(), symbol);
-    XTestFakeKeyEvent(display_.get(), code, True, CurrentTime);
-    XTestFakeKeyEvent(display_.get(), code, False, CurrentTime);
+    Press(symbol);
+    Release(symbol);
+  }
+  void Press(KeySym symbol) { Send(symbol, True); }
+  void Release(KeySym symbol) { Send(symbol, False); }
+  std::int32_t Keycode(KeySym symbol) { return XKeysymToKeycode(display_.get(), symbol); }
+
+ private:
+  void Send(KeySym symbol, Bool down) {
+    XTestFakeKeyEvent(display_.get(), XKeysymToKeycode(display_.get(), symbol), down, CurrentTime);
     XSync(display_.get(), False);
   }
 
- private:
   std::unique_ptr<Display, int (*)(Display*)> display_;
 };
 
@@ -52,35 +59,66 @@ bool PumpUntil(const std::function<bool()>& done, int ms = 2000) {
   return true;
 }
 
-TEST(QtInputHold, AKeyHandledAfterTheHoldEndedStillActsOnNothing) {
-  qputenv("QT_QPA_PLATFORM", "xcb");
+class QtInputHold : public testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    ASSERT_TRUE(typist.Connected()) << "no X display";
+    app = std::make_unique<Application>();
+    // No input source here: the keys are named by their X keycodes throughout.
+    app->SetKeyCodeOf([](long nativeKey) { return static_cast<std::int32_t>(nativeKey); });
+    form = std::make_unique<Form>("frmTest");
+    form->SetClientSize(200, 60);
+    edit = &form->Add<Edit>("edtText");
+    edit->SetBounds(10, 10, 100, 21);
+    form->Show();
+    QWidget* window = qt::WidgetOf(*form);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    qt::WidgetOf(*edit)->setFocus();
+    typist.Type(XK_a);
+    ASSERT_TRUE(PumpUntil([&] { return edit->Text() == "a"; })) << "typing reaches the edit";
+  }
+  void TearDown() override {
+    form.reset();
+    app.reset();
+  }
+
   Typist typist;
-  ASSERT_TRUE(typist.Connected()) << "no X display";
-  Application app;
-  Form form("frmTest");
-  form.SetClientSize(200, 60);
-  Edit& edit = form.Add<Edit>("edtText");
-  edit.SetBounds(10, 10, 100, 21);
-  form.Show();
-  QWidget* window = qt::WidgetOf(form);
-  ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  qt::WidgetOf(edit)->setFocus();
+  std::unique_ptr<Application> app;
+  std::unique_ptr<Form> form;
+  Edit* edit = nullptr;
+};
 
-  typist.Type(XK_a);
-  ASSERT_TRUE(PumpUntil([&] { return edit.Text() == "a"; })) << "typing reaches the edit";
-
-  app.HoldUserInput();
+TEST_F(QtInputHold, AKeyHandledAfterTheHoldEndedStillActsOnNothing) {
+  const std::int32_t b = typist.Keycode(XK_b);
+  app->HoldUserInput([b] { return b; });
+  app->HoldInputOf(b);
   typist.Type(XK_b);
   // As the tick does once the hooks have seen the key up; Qt has not handled the press yet.
-  app.ReleaseUserInput();
-  EXPECT_TRUE(PumpUntil([&] { return !app.UserInputHeld(); })) << "the hold never ended";
+  app->ReleaseUserInput();
+  EXPECT_TRUE(PumpUntil([&] { return !app->UserInputHeld(); })) << "the hold never ended";
   QTest::qWait(200);
-  EXPECT_EQ(edit.Text(), "a") << "the key sent while held was typed";
+  EXPECT_EQ(edit->Text(), "a") << "the key sent while held was typed";
 
   typist.Type(XK_c);
-  EXPECT_TRUE(PumpUntil([&] { return edit.Text() == "ac"; })) << "typing after the hold";
+  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ac"; })) << "typing after the hold";
+}
+
+TEST_F(QtInputHold, OtherKeysReachTheWindowWhileTheEndingKeyIsHeld) {
+  // The key that ended the capture is still down; whatever is typed meanwhile is typed.
+  const std::int32_t z = typist.Keycode(XK_z);
+  app->HoldUserInput([z] { return z; });
+  app->HoldInputOf(z);
+  typist.Press(XK_z);
+  typist.Type(XK_c);
+  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ac"; })) << "a key typed during the hold";
+  EXPECT_TRUE(app->UserInputHeld());
+  typist.Release(XK_z);
+  EXPECT_TRUE(PumpUntil([&] { return !app->UserInputHeld(); }))
+      << "the release of the held key reached the window and ends the hold";
+  EXPECT_EQ(edit->Text(), "ac") << "the held key was typed";
 }
 
 }  // namespace

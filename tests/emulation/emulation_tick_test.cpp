@@ -40,7 +40,7 @@ class EmulationTickTest : public testing::Test {
     channel.Open();
     channel.FillHeader();
   }
-  void Tick() { RunEmulationTick(status, state, channel, pointer, observer); }
+  void Tick() { RunEmulationTick(status, state, channel, pointer, observer, 0); }
   void Press(int code) { status.Keys[code] = 1; }
   void Release(int code) { status.Keys[code] = 0; }
   const JoystickReport& report() const { return channel.Report(); }

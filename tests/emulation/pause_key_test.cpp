@@ -34,19 +34,18 @@ class PauseKeyTest : public testing::Test {
     state.tables.bindings[0][0] = kKeyA;
     state.tables.bindings[kRowCentreX][0] = vk::kLeftAlt;
     state.tables.bindings[kRowDisable] = {vk::kLeftControl, 0, 0, 0};
-    SetPauseKey(state.pause, kPause);
+    SetPauseKey(state.pause, kPause, pausePresses);
   }
 
   void Start() {
     channel.Open();
     channel.FillHeader();
   }
-  void Tick() { RunEmulationTick(status, state, channel, pointer, observer); }
-  // One tick with the pause key down, one with it up.
+  void Tick() { RunEmulationTick(status, state, channel, pointer, observer, pausePresses); }
+  // A press and release between two ticks: the record never shows it down, the input path
+  // counts it.
   void TapPause() {
-    status.Keys[kPause] = 1;
-    Tick();
-    status.Keys[kPause] = 0;
+    ++pausePresses;
     Tick();
   }
   void MovePointer(std::int32_t x, std::int32_t y) {
@@ -61,6 +60,7 @@ class PauseKeyTest : public testing::Test {
   }
 
   InputStatus status{};
+  std::uint32_t pausePresses = 7;  // whatever the count was when the key was set
   EmulationState state;
   Log log;
   FakeJoystickDevice device{log};
@@ -76,21 +76,19 @@ TEST_F(PauseKeyTest, PauseParksTheStickAndRestsEverythingUntilPressedAgain) {
   const std::vector<std::int32_t> before = Axes();
   ASSERT_EQ(before, (std::vector<std::int32_t>{8192, 8192, 8192, 16384}));
 
-  status.Keys[kPause] = 1;
   log.clear();
-  Tick();
+  TapPause();
   EXPECT_EQ(Axes(), (std::vector<std::int32_t>{16384, 16384, 8192, 16384}));
   EXPECT_EQ(channel.Report().Digital[0], 0);
   EXPECT_EQ(log, (Log{"send", "mouse", "joystick"}));
 
-  // Held, released, and with the pointer wandering, a centring key and a chord held: nothing
-  // moves the pointer and nothing is sent.
+  // With the pointer wandering, a centring key and a chord held: nothing moves the pointer and
+  // nothing is sent.
   status.Keys[vk::kLeftAlt] = 1;
   status.Keys[vk::kLeftControl] = 1;
   MovePointer(1700, 1000);
   log.clear();
   Tick();
-  status.Keys[kPause] = 0;
   Tick();
   EXPECT_EQ(log, (Log{"mouse", "joystick", "mouse", "joystick"}));
   EXPECT_EQ(Axes(), (std::vector<std::int32_t>{16384, 16384, 8192, 16384}));
@@ -99,9 +97,8 @@ TEST_F(PauseKeyTest, PauseParksTheStickAndRestsEverythingUntilPressedAgain) {
   // reports the move to the hooks only after the tick that makes it, so that tick sends nothing.
   status.Keys[vk::kLeftAlt] = 0;
   status.Keys[vk::kLeftControl] = 0;
-  status.Keys[kPause] = 1;
   log.clear();
-  Tick();
+  TapPause();
   EXPECT_EQ(log, (Log{"move", "mouse", "joystick"}));
   EXPECT_EQ(pointer.moves.back(), (AbsoluteMove{16384, 16384}));
   EXPECT_EQ(status.MouseX, 480);
@@ -114,37 +111,46 @@ TEST_F(PauseKeyTest, PauseParksTheStickAndRestsEverythingUntilPressedAgain) {
   EXPECT_EQ(channel.Report().Digital[0], 1);
 }
 
-TEST_F(PauseKeyTest, OnlyAPressCounts) {
+TEST_F(PauseKeyTest, EveryPressTurnsThePauseOverHoweverShort) {
   Start();
-  // Down already when the key was set, as after its capture: it must come up first.
-  status.Keys[kPause] = 1;
+  // The record never says the key is down: the presses fell between ticks.
+  const struct {
+    std::uint32_t presses;
+    bool paused;
+  } steps[] = {{0, false}, {1, true}, {0, true}, {2, true}, {3, false}, {1, true}, {1, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.presses << " presses");
+    pausePresses += step.presses;
+    Tick();
+    EXPECT_EQ(state.pause.paused, step.paused);
+  }
+  // The count wraps around after 2^32 presses; one more is still one press.
+  pausePresses = 0xFFFFFFFF;
+  state.pause.pressesTaken = pausePresses;
+  ++pausePresses;
   Tick();
-  Tick();
-  EXPECT_FALSE(state.pause.paused);
-  status.Keys[kPause] = 0;
-  Tick();
-  TapPause();
   EXPECT_TRUE(state.pause.paused);
-  TapPause();
+  ++pausePresses;
+  Tick();
   EXPECT_FALSE(state.pause.paused);
+}
 
-  // Another key is no pause key; a new key held when it is set must come up first too.
-  status.Keys[kKeyA] = 1;
-  Tick();
+TEST_F(PauseKeyTest, PressesBeforeAKeyIsSetAndOtherKeysTurnNothing) {
+  Start();
+  // The press that assigned the key was counted before it was set: it is no press of the pause.
+  SetPauseKey(state.pause, kKeyA, 3);
+  RunEmulationTick(status, state, channel, pointer, observer, 3);
   EXPECT_FALSE(state.pause.paused);
-  SetPauseKey(state.pause, kKeyA);
-  Tick();
+  status.Keys[kKeyA] = 1;  // held down, no new press
+  RunEmulationTick(status, state, channel, pointer, observer, 3);
   EXPECT_FALSE(state.pause.paused);
-  status.Keys[kKeyA] = 0;
-  Tick();
-  status.Keys[kKeyA] = 1;
-  Tick();
+  RunEmulationTick(status, state, channel, pointer, observer, 4);
   ASSERT_TRUE(state.pause.paused);
 
   // Without a pause key a pause ends at the next tick.
-  SetPauseKey(state.pause, 0);
+  SetPauseKey(state.pause, 0, 0);
   MovePointer(5, 5);
-  Tick();
+  RunEmulationTick(status, state, channel, pointer, observer, 0);
   EXPECT_FALSE(state.pause.paused);
   EXPECT_EQ(status.MouseX, 480);
 }

@@ -1,6 +1,8 @@
-// The application's hold on the user's input: what a backend drops on its way to our windows.
+// The hold a key capture has on the input that ended it: what a backend drops on its way to our
+// windows, and what it lets through.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "headless_test.h"
@@ -10,38 +12,70 @@ namespace {
 
 using InputHoldTest = HeadlessTest;
 
+constexpr std::int32_t kLeftButton = 1;
+
 struct Step {
   const char* what;
   UserInput input;
-  long id;
+  bool button;
+  std::int32_t code;
   bool swallowed;
 };
 
 void Play(Application& app, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    EXPECT_EQ(app.SwallowsUserInput(step.input, step.id), step.swallowed);
+    EXPECT_EQ(step.button ? app.SwallowsButton(step.input, step.code)
+                          : app.SwallowsKey(step.input, step.code),
+              step.swallowed);
   }
 }
 
 TEST_F(InputHoldTest, NothingIsDroppedWithoutAHold) {
-  Play(app, {{"press", UserInput::Press, 'A', false},
-             {"wheel", UserInput::Other, 0, false},
-             {"release", UserInput::Release, 'A', false}});
+  Play(app, {{"press", UserInput::Press, false, 'A', false},
+             {"click", UserInput::Press, true, kLeftButton, false},
+             {"release", UserInput::Release, false, 'A', false}});
 }
 
-TEST_F(InputHoldTest, AKeyPressedWhileHeldStaysHeldUntilItsRelease) {
-  app.HoldUserInput();
-  Play(app, {{"press while held", UserInput::Press, 'Z', true},
-             {"wheel while held", UserInput::Other, 0, true},
-             {"release of a key pressed before the hold", UserInput::Release, 'Q', true}});
+TEST_F(InputHoldTest, OnlyTheKeyThatEndedTheCaptureIsHeldUntilItsRelease) {
+  std::int32_t heard = 0;
+  app.HoldUserInput([&heard] { return heard; });
+  // A window got the key before the hooks heard of anything: it is the capture's.
+  Play(app, {{"press before the hooks heard it", UserInput::Press, false, 'Z', true}});
+  heard = 'Z';
+  Play(app, {{"its repeat", UserInput::Press, false, 'Z', true},
+             {"a click right after it", UserInput::Press, true, kLeftButton, false},
+             {"and the click's release", UserInput::Release, true, kLeftButton, false},
+             {"another key", UserInput::Press, false, 'X', false}});
+  app.HoldInputOf('Z');
+  EXPECT_EQ(app.HeldInput(), 'Z');
+  Play(app, {{"the key's release", UserInput::Release, false, 'Z', true}});
+  EXPECT_FALSE(app.UserInputHeld()) << "its release seen by a window ends the hold";
+  EXPECT_EQ(app.HeldInput(), 0);
+  Play(app, {{"a press again", UserInput::Press, false, 'Z', false},
+             {"and its release", UserInput::Release, false, 'Z', false}});
+}
+
+TEST_F(InputHoldTest, AButtonReleasedOffOurWindowsLeavesNothingHeldOnceTheHoldEnds) {
+  app.HoldUserInput([] { return kLeftButton; });
+  Play(app, {{"the press on the capture window", UserInput::Press, true, kLeftButton, true}});
+  app.HoldInputOf(kLeftButton);
+  // The release went to no window of ours; the tick ends the hold once the system says up.
   app.ReleaseUserInput();
-  Play(app, {{"its repeat after the hold", UserInput::Press, 'Z', true},
-             {"another key", UserInput::Press, 'X', false},
-             {"wheel after the hold", UserInput::Other, 0, false},
-             {"its release", UserInput::Release, 'Z', true},
-             {"a press again", UserInput::Press, 'Z', false},
-             {"and its release", UserInput::Release, 'Z', false}});
+  EXPECT_FALSE(app.UserInputHeld());
+  Play(app, {{"the next click", UserInput::Press, true, kLeftButton, false},
+             {"and its release", UserInput::Release, true, kLeftButton, false}});
+}
+
+TEST_F(InputHoldTest, AReleaseStillOnItsWayEndsOnlyTheHoldItWasAskedFor) {
+  app.HoldUserInput([] { return 'A'; });
+  app.HoldInputOf('A');
+  app.ReleaseUserInput();
+  app.HoldUserInput([] { return 'B'; });
+  app.HoldInputOf('B');
+  EXPECT_EQ(app.HeldInput(), 'B');
+  app.EndUserInputHold();
+  EXPECT_FALSE(app.UserInputHeld());
 }
 
 }  // namespace

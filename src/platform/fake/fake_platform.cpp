@@ -66,15 +66,20 @@ void SendMouse(unsigned message, std::uint32_t mouseData = 0) {
   win::MSLLHOOKSTRUCT event{};
   event.pt = {s.pointerX, s.pointerY};
   event.mouseData = mouseData;
-  if (s.mouseHook && !s.mouseHookSilent)
+  if (s.mouseHook && !s.mouseHookSilent) {
+    s.presses.CountMouse(message);
     s.mouseHook(0, message, reinterpret_cast<win::LPARAM>(&event));
+  }
 }
 
 void SendKey(unsigned message, std::uint32_t vkCode) {
   win::KBDLLHOOKSTRUCT event{};
   event.vkCode = vkCode;
-  if (TheState().keyboardHook)
-    TheState().keyboardHook(0, message, reinterpret_cast<win::LPARAM>(&event));
+  State& s = TheState();
+  if (s.keyboardHook) {
+    s.presses.CountKey(message, event);
+    s.keyboardHook(0, message, reinterpret_cast<win::LPARAM>(&event));
+  }
 }
 
 unsigned ButtonMessage(int code, bool down) {
@@ -101,10 +106,18 @@ void MovePointer(std::int32_t x, std::int32_t y) {
   SendMouse(win::WM_MOUSEMOVE);
 }
 
+namespace {
+void SetDownNow(std::uint32_t code, bool down) {
+  if (code < kKeyCount) TheState().downNow[code] = down;
+}
+}  // namespace
+
 void PressMouseButton(int code) {
+  SetDownNow(static_cast<std::uint32_t>(code), true);
   SendMouse(ButtonMessage(code, true));
 }
 void ReleaseMouseButton(int code) {
+  SetDownNow(static_cast<std::uint32_t>(code), false);
   SendMouse(ButtonMessage(code, false));
 }
 
@@ -114,11 +127,17 @@ void RollWheel(std::int16_t delta) {
 }
 
 void PressKey(std::uint32_t vkCode) {
+  SetDownNow(vkCode, true);
   SendKey(IsSystemKey(vkCode) ? win::WM_SYSKEYDOWN : win::WM_KEYDOWN, vkCode);
 }
 
 void ReleaseKey(std::uint32_t vkCode) {
+  SetDownNow(vkCode, false);
   SendKey(IsSystemKey(vkCode) ? win::WM_SYSKEYUP : win::WM_KEYUP, vkCode);
+}
+
+void LoseRelease(std::uint32_t code) {
+  SetDownNow(code, false);
 }
 
 void DeliverAtCatchUp(std::function<void()> event) {

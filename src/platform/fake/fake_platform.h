@@ -48,6 +48,9 @@ void ReleaseMouseButton(int code);
 void RollWheel(std::int16_t delta);
 void PressKey(std::uint32_t vkCode);
 void ReleaseKey(std::uint32_t vkCode);
+// A key or button goes up without the hooks hearing of it, as when it is released on Windows'
+// secure desktop or a hook call is dropped: the system says up, the record still says down.
+void LoseRelease(std::uint32_t code);
 // An event the system has read but not yet handed to the hooks, as an X server's event still on
 // its way to the program: it reaches them at the program's next CatchUpInput, in order.
 void DeliverAtCatchUp(std::function<void()> event);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <bitset>
+
 #include "emulation/joystick_report.h"
+#include "emulation/press_counter.h"
 #include "hook/hook.h"
 
 namespace stickvane::platform::fake {
@@ -28,6 +31,10 @@ struct State {
   int sendRequests = 0;
   std::vector<JoystickReport> reports;
   std::string inputNotice;
+  // The system's side of the keys and buttons: presses counted as the hooks are called, and
+  // what is down now, whether the hooks heard of it or not.
+  PressCounter presses;
+  std::bitset<kKeyCount> downNow;
 };
 
 State& TheState();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/linux/seen_keys.h"
+
 namespace stickvane::platform {
 
 void* HookRegistrations::Add(HookKind kind, hook::HookProc procedure) {
@@ -27,6 +29,7 @@ bool HookRegistrations::Empty() const {
 }
 
 void HookRegistrations::Call(HookKind kind, unsigned message, const void* record) const {
+  NoteHookCall(kind, message, record);
   // A copy, on the stack: a procedure may run code that installs or removes a hook.
   std::array<hook::HookProc, std::tuple_size_v<decltype(entries_)>> procedures{};
   std::size_t count = 0;

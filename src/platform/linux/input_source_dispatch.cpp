@@ -51,3 +51,16 @@ void CatchUpInputSource(bool sentToo) {
 }
 
 }  // namespace stickvane::platform
+
+namespace stickvane::platform {
+
+bool InputSourceSaysDown(std::int32_t code) {
+  if (ActiveInputSource() == InputSourceKind::Kernel) {
+    const evdev::InputSource* source = evdev::InputSource::Current();
+    return source == nullptr || source->IsDownNow(code);
+  }
+  const x11::InputSource* source = x11::InputSource::Current();
+  return source == nullptr || source->IsDownNow(code);
+}
+
+}  // namespace stickvane::platform

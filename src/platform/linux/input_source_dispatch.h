@@ -1,6 +1,8 @@
 #pragma once
 // The platform's input calls, each handed to the input source chosen for the run. The choice
 // is settled by the first hook installed and holds until the program ends.
+#include <cstdint>
+
 #include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
@@ -17,5 +19,8 @@ void InjectIntoInputSource(const AbsoluteMove& move);
 // Hands the events that have arrived to the hooks now, and a pointer moved without an event as a
 // move; with `sentToo`, first waits for those the X server sent before the call.
 void CatchUpInputSource(bool sentToo);
+// Whether the source's system (the X server, the kernel's devices) says the key or button is
+// down now; true when it cannot tell.
+bool InputSourceSaysDown(std::int32_t code);
 
 }  // namespace stickvane::platform

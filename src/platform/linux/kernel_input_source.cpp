@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <libevdev/libevdev.h>
 #include <libudev.h>
+#include <linux/input.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -14,12 +16,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "platform/linux/evdev_handles.h"
 #include "platform/linux/kernel_device_roles.h"
 #include "platform/linux/own_device_ids.h"
 #include "platform/linux/screen_metrics.h"
+#include "platform/linux/seen_keys.h"
 #include "platform/linux/uinput_pointer.h"
 
 namespace stickvane::platform::evdev {
@@ -329,6 +333,32 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   translator_.MoveTo(AbsoluteToPixel(move.dx, 0, screen.width),
                      AbsoluteToPixel(move.dy, 0, screen.height), kInjected);
   if (pointer_) pointer_->MoveTo(move.dx, move.dy);
+}
+
+bool InputSource::IsDownNow(std::int32_t code) const {
+  std::optional<unsigned> kernelCode;
+  switch (code) {
+    case vk::kLeftButton:
+      kernelCode = BTN_LEFT;
+      break;
+    case vk::kRightButton:
+      kernelCode = BTN_RIGHT;
+      break;
+    case vk::kMiddleButton:
+      kernelCode = BTN_MIDDLE;
+      break;
+    default:
+      kernelCode = KernelCodeOfSeenKey(code);
+      break;
+  }
+  if (!kernelCode || *kernelCode > KEY_MAX) return true;
+  for (const auto& device : devices_) {
+    std::array<unsigned char, KEY_MAX / 8 + 1> bits{};
+    // The kernel's own state of the device, not libevdev's copy of what was read.
+    if (::ioctl(device->fd.Get(), EVIOCGKEY(bits.size()), bits.data()) < 0) return true;
+    if ((bits[*kernelCode / 8] & (1U << (*kernelCode % 8))) != 0) return true;
+  }
+  return false;
 }
 
 }  // namespace stickvane::platform::evdev

@@ -6,6 +6,7 @@
 // pointer is, so the source keeps a pointer of its own inside the primary screen.
 // Runs on the user-interface thread, from Qt's event loop: nothing runs while no event comes.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   // primary screen and reports the move before returning, as Windows does; the visible pointer
   // follows where a uinput pointer device could be made.
   void InjectAbsoluteMove(const AbsoluteMove& move);
+
+  // Whether any device the source reads says the key or button is down now (EVIOCGKEY); true
+  // when it cannot tell.
+  bool IsDownNow(std::int32_t code) const;
 
   // The source's pointer, in pixels of the primary screen.
   win::POINT Position() const { return translator_.Position(); }

@@ -10,6 +10,7 @@
 
 #include "platform/linux/mouse_buttons.h"
 #include "platform/linux/randr_screen.h"
+#include "platform/linux/seen_keys.h"
 
 namespace stickvane::platform::x11 {
 
@@ -291,6 +292,42 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   // where a grab confined the pointer).
   if (const auto position = QueryPointer()) ReportMove(*position, true, kInjected);
   ProcessLeftoversSoon();
+}
+
+bool InputSource::IsDownNow(std::int32_t code) const {
+  Display* d = display_.get();
+  unsigned buttonMask = 0;
+  switch (code) {
+    case vk::kLeftButton:
+      buttonMask = Button1Mask;
+      break;
+    case vk::kMiddleButton:
+      buttonMask = Button2Mask;
+      break;
+    case vk::kRightButton:
+      buttonMask = Button3Mask;
+      break;
+    default:
+      break;
+  }
+  if (buttonMask != 0) {
+    Window rootReturn = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned buttons = 0;
+    XQueryPointer(d, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &buttons);
+    return (buttons & buttonMask) != 0;
+  }
+  const std::optional<unsigned> kernelCode = KernelCodeOfSeenKey(code);
+  if (!kernelCode) return true;
+  const unsigned keycode = *kernelCode + kKeycodeOffset;
+  if (keycode > 255) return true;
+  char keys[32] = {};
+  XQueryKeymap(d, keys);
+  return (static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0;
 }
 
 }  // namespace stickvane::platform::x11

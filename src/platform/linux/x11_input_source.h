@@ -43,6 +43,10 @@ class InputSource : public RegisteredSource<InputSource> {
   // axis, and reports the move to the mouse procedures before returning, as Windows does.
   void InjectAbsoluteMove(const AbsoluteMove& move);
 
+  // Whether the server says the key or button is down now (one round trip); true when it cannot
+  // tell.
+  bool IsDownNow(std::int32_t code) const;
+
  private:
   friend class RegisteredSource<InputSource>;
 

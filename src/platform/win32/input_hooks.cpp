@@ -4,9 +4,20 @@
 // with windows.h macros.
 #include <windows.h>
 
+#include "platform/win32/press_counting.h"
 #include "platform/win32/system_error.h"
 
 namespace stickvane::platform {
+
+namespace {
+
+// The library's hook and the program's own that counts presses beside it.
+struct HookPair {
+  HHOOK library;
+  void* counting;
+};
+
+}  // namespace
 
 std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookProc procedure,
                                                       const Library& library) {
@@ -22,11 +33,19 @@ std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookP
                      GetLastError());
     return nullptr;
   }
-  return std::unique_ptr<InstalledHook>(new InstalledHook(kind, handle));
+  // Without the counting hook a press shorter than a tick may go unseen; nothing else is lost.
+  void* counting = InstallPressCounting(kind);
+  if (counting == nullptr) {
+    LogSystemFailure("cannot install the hook that counts presses", GetLastError());
+  }
+  return std::unique_ptr<InstalledHook>(new InstalledHook(kind, new HookPair{handle, counting}));
 }
 
 InstalledHook::~InstalledHook() {
-  UnhookWindowsHookEx(static_cast<HHOOK>(handle_));
+  const auto* hooks = static_cast<HookPair*>(handle_);
+  RemovePressCounting(hooks->counting);
+  UnhookWindowsHookEx(hooks->library);
+  delete hooks;
 }
 
 // The system calls the procedures whenever the thread looks at its messages, so nothing has

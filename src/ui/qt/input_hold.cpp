@@ -25,18 +25,24 @@ namespace qt {
 
 namespace {
 
-// Mouse buttons are told apart from keys by this bit.
-constexpr long kButtonId = 0x1000000;
-
 long KeyId(const QKeyEvent& event) {
-  // The key's place on the keyboard, so that its release matches its press whatever the
-  // modifiers did to the symbol in between.
-  return event.nativeScanCode() != 0 ? static_cast<long>(event.nativeScanCode())
-                                     : static_cast<long>(event.key());
+  // The key's place on the keyboard, which the platform turns into the record's code whatever
+  // the modifiers did to the symbol.
+  return static_cast<long>(event.nativeScanCode());
 }
 
-long ButtonId(const QMouseEvent& event) {
-  return kButtonId | static_cast<long>(event.button());
+// The record's codes of the buttons the hooks record; 0 for the others.
+std::int32_t ButtonCode(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
 }
 
 class InputHoldFilter : public QObject {
@@ -46,14 +52,16 @@ class InputHoldFilter : public QObject {
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     Application* application = Application::Instance();
-    if (application == nullptr) return false;
+    if (application == nullptr || !application->UserInputHeld()) return false;
     switch (event->type()) {
-      case QEvent::ShortcutOverride:
-        // Asked of the focused widget before a key press may fire a shortcut: while held, the
-        // key is nobody's shortcut, and its press is then swallowed below.
-        if (!application->UserInputHeld()) return false;
+      case QEvent::ShortcutOverride: {
+        // Asked of the focused widget before a key press may fire a shortcut: the held key is
+        // nobody's shortcut, and its press is then swallowed below.
+        if (!application->SwallowsKey(UserInput::Press, KeyId(*static_cast<QKeyEvent*>(event))))
+          return false;
         event->accept();
         return true;
+      }
       default:
         break;
     }
@@ -62,20 +70,16 @@ class InputHoldFilter : public QObject {
     if (!receiver->isWindowType()) return false;
     switch (event->type()) {
       case QEvent::KeyPress:
-        return application->SwallowsUserInput(UserInput::Press,
-                                              KeyId(*static_cast<QKeyEvent*>(event)));
+        return application->SwallowsKey(UserInput::Press, KeyId(*static_cast<QKeyEvent*>(event)));
       case QEvent::KeyRelease:
-        return application->SwallowsUserInput(UserInput::Release,
-                                              KeyId(*static_cast<QKeyEvent*>(event)));
+        return application->SwallowsKey(UserInput::Release, KeyId(*static_cast<QKeyEvent*>(event)));
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        return application->SwallowsUserInput(UserInput::Press,
-                                              ButtonId(*static_cast<QMouseEvent*>(event)));
+        return application->SwallowsButton(UserInput::Press,
+                                           ButtonCode(*static_cast<QMouseEvent*>(event)));
       case QEvent::MouseButtonRelease:
-        return application->SwallowsUserInput(UserInput::Release,
-                                              ButtonId(*static_cast<QMouseEvent*>(event)));
-      case QEvent::Wheel:
-        return application->SwallowsUserInput(UserInput::Other, 0);
+        return application->SwallowsButton(UserInput::Release,
+                                           ButtonCode(*static_cast<QMouseEvent*>(event)));
       default:
         return false;
     }
@@ -153,7 +157,10 @@ class SentInputMarker : public QAbstractNativeEventFilter {
   std::deque<std::pair<std::uint32_t, std::function<void()>>> waiting_;
 };
 
-std::unique_ptr<SentInputMarker> gMarker;
+// Made by the first capture and destroyed with the backend, before the application object.
+// Only a plain pointer is static: should the process end without that (exit() from a library),
+// no Qt object is left to be destroyed after Qt's own.
+SentInputMarker* gMarker = nullptr;
 bool gMarkerTried = false;
 
 }  // namespace
@@ -167,7 +174,7 @@ void InstallInputHold(QApplication& application) {
 }
 
 void RemoveInputHold() {
-  gMarker.reset();
+  delete std::exchange(gMarker, nullptr);
   gMarkerTried = false;
 }
 
@@ -178,7 +185,7 @@ namespace backend {
 void AfterSentInput(std::function<void()> done) {
   if (!qt::gMarkerTried) {
     qt::gMarkerTried = true;
-    qt::gMarker = qt::SentInputMarker::Create();
+    qt::gMarker = qt::SentInputMarker::Create().release();
   }
   if (qt::gMarker == nullptr) {
     done();

@@ -16,63 +16,63 @@ bool IsOurs(HWND window) {
          win32::WindowPeer::FromHandle(GetAncestor(window, GA_ROOT)) != nullptr;
 }
 
-// Mouse buttons are told apart from keys by this bit; both otherwise go by virtual-key code.
-constexpr long kButtonId = 0x10000;
+// The record's code of a key message's key: the hooks tell left and right Shift, Ctrl and Alt
+// apart, the messages name them together.
+std::int32_t KeyCode(const MSG& message) {
+  const auto key = static_cast<std::int32_t>(message.wParam);
+  const bool extended = (message.lParam & (1 << 24)) != 0;
+  switch (key) {
+    case VK_SHIFT:
+      return static_cast<std::int32_t>(
+          MapVirtualKeyA((static_cast<UINT>(message.lParam) >> 16) & 0xFF, MAPVK_VSC_TO_VK_EX));
+    case VK_CONTROL:
+      return extended ? VK_RCONTROL : VK_LCONTROL;
+    case VK_MENU:
+      return extended ? VK_RMENU : VK_LMENU;
+    default:
+      return key;
+  }
+}
 
-// The user's keys, buttons and wheel on their way to one of our windows, while the
-// application holds them (a key capture owns them).
+// The input that ended a key capture, on its way to one of our windows (see
+// Application::HoldUserInput). Characters, dead keys and the wheel are never held: a key whose
+// press was dropped makes no character.
 bool SwallowedByHold(const MSG& message) {
   Application* application = Application::Instance();
-  if (application == nullptr || !IsOurs(message.hwnd)) return false;
-  const auto key = static_cast<long>(message.wParam);
+  if (application == nullptr || !application->UserInputHeld() || !IsOurs(message.hwnd)) {
+    return false;
+  }
   switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      return application->SwallowsUserInput(UserInput::Press, key);
+      return application->SwallowsKey(UserInput::Press, KeyCode(message));
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      return application->SwallowsUserInput(UserInput::Release, key);
-    case WM_CHAR:
-    case WM_SYSCHAR:
-    case WM_DEADCHAR:
-    case WM_SYSDEADCHAR:
-    case WM_MOUSEWHEEL:
-    case WM_MOUSEHWHEEL:
-      return application->SwallowsUserInput(UserInput::Other, 0);
+      return application->SwallowsKey(UserInput::Release, KeyCode(message));
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-      return application->SwallowsUserInput(UserInput::Press, kButtonId | VK_LBUTTON);
+      return application->SwallowsButton(UserInput::Press, VK_LBUTTON);
     case WM_LBUTTONUP:
     case WM_NCLBUTTONUP:
-      return application->SwallowsUserInput(UserInput::Release, kButtonId | VK_LBUTTON);
+      return application->SwallowsButton(UserInput::Release, VK_LBUTTON);
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONDBLCLK:
-      return application->SwallowsUserInput(UserInput::Press, kButtonId | VK_RBUTTON);
+      return application->SwallowsButton(UserInput::Press, VK_RBUTTON);
     case WM_RBUTTONUP:
     case WM_NCRBUTTONUP:
-      return application->SwallowsUserInput(UserInput::Release, kButtonId | VK_RBUTTON);
+      return application->SwallowsButton(UserInput::Release, VK_RBUTTON);
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONDBLCLK:
-      return application->SwallowsUserInput(UserInput::Press, kButtonId | VK_MBUTTON);
+      return application->SwallowsButton(UserInput::Press, VK_MBUTTON);
     case WM_MBUTTONUP:
     case WM_NCMBUTTONUP:
-      return application->SwallowsUserInput(UserInput::Release, kButtonId | VK_MBUTTON);
-    case WM_XBUTTONDOWN:
-    case WM_XBUTTONDBLCLK:
-    case WM_NCXBUTTONDOWN:
-    case WM_NCXBUTTONDBLCLK:
-      return application->SwallowsUserInput(
-          UserInput::Press, kButtonId | (0x100 << GET_XBUTTON_WPARAM(message.wParam)));
-    case WM_XBUTTONUP:
-    case WM_NCXBUTTONUP:
-      return application->SwallowsUserInput(
-          UserInput::Release, kButtonId | (0x100 << GET_XBUTTON_WPARAM(message.wParam)));
+      return application->SwallowsButton(UserInput::Release, VK_MBUTTON);
     default:
       return false;
   }
