@@ -72,19 +72,35 @@ bool Application::UserPressAccelerator(char letter) {
 void Application::HoldUserInput(std::function<std::int32_t()> heardSoFar) {
   phase_ = HoldPhase::Capturing;
   heldCode_ = 0;
+  pressTakenWhileCapturing_ = 0;
+  heldPressTaken_ = false;
   heardSoFar_ = std::move(heardSoFar);
   ++holdCount_;
 }
 
 void Application::HoldInputOf(std::int32_t code) {
+  if (phase_ == HoldPhase::Holding && heldCode_ == code) return;
   phase_ = HoldPhase::Holding;
   heldCode_ = code;
+  heldPressTaken_ = pressTakenWhileCapturing_ == code;
   heardSoFar_ = nullptr;
+  if (heldPressTaken_) return;
+  // Where the press may go to a window that closed in the meantime, it is taken as handled
+  // once everything sent before it has been: a later press of a button is then a new click.
+  const unsigned hold = holdCount_;
+  backend::AfterSentPress([hold] {
+    Application* application = Instance();
+    if (application != nullptr && application->holdCount_ == hold) {
+      application->heldPressTaken_ = true;
+    }
+  });
 }
 
 void Application::EndHold() {
   phase_ = HoldPhase::None;
   heldCode_ = 0;
+  pressTakenWhileCapturing_ = 0;
+  heldPressTaken_ = false;
   heardSoFar_ = nullptr;
   ++holdCount_;
 }
@@ -103,23 +119,42 @@ void Application::SetKeyCodeOf(std::function<std::int32_t(long nativeKey)> codeO
 
 bool Application::SwallowsKey(UserInput input, long nativeKey) {
   if (phase_ == HoldPhase::None) return false;
-  return Swallows(input, keyCodeOf_ ? keyCodeOf_(nativeKey) : static_cast<std::int32_t>(nativeKey));
+  const std::int32_t code =
+      keyCodeOf_ ? keyCodeOf_(nativeKey) : static_cast<std::int32_t>(nativeKey);
+  return Swallows(input, code, false);
 }
 
 bool Application::SwallowsButton(UserInput input, std::int32_t code) {
   if (phase_ == HoldPhase::None) return false;
-  return Swallows(input, code);
+  return Swallows(input, code, true);
 }
 
-bool Application::Swallows(UserInput input, std::int32_t code) {
+bool Application::Swallows(UserInput input, std::int32_t code, bool button) {
   if (phase_ == HoldPhase::Capturing) {
     // The hooks may already know what ended the capture; then only that is the capture's.
     const std::int32_t heard = heardSoFar_ ? heardSoFar_() : 0;
-    if (heard == 0) return true;
+    if (heard == 0) {
+      if (input == UserInput::Press) pressTakenWhileCapturing_ = code;
+      return true;
+    }
     HoldInputOf(heard);
   }
   if (code != heldCode_) return false;
-  if (input == UserInput::Release) EndHold();
+  if (input == UserInput::Release) {
+    EndHold();
+    return true;
+  }
+  if (!heldPressTaken_) {
+    // The press that ended the capture, late: the hooks may hear of input before the window.
+    heldPressTaken_ = true;
+    return true;
+  }
+  // A button does not repeat: pressed again, its release went to another window, and this is
+  // the user's next click. A key pressed again is a repeat.
+  if (button) {
+    EndHold();
+    return false;
+  }
   return true;
 }
 

@@ -93,11 +93,13 @@ class Application {
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
   enum class HoldPhase { None, Capturing, Holding };
-  bool Swallows(UserInput input, std::int32_t code);
+  bool Swallows(UserInput input, std::int32_t code, bool button);
   void EndHold();
 
   HoldPhase phase_ = HoldPhase::None;
   std::int32_t heldCode_ = 0;
+  std::int32_t pressTakenWhileCapturing_ = 0;  // before the hooks had heard anything
+  bool heldPressTaken_ = false;                // the held input's press reached a window
   std::function<std::int32_t()> heardSoFar_;
   std::function<std::int32_t(long)> keyCodeOf_;
   unsigned holdCount_ = 0;  // a release still on its way ends only the hold it was asked for

@@ -52,9 +52,9 @@ TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
   }
 }
 
-// The windows drop the user's input while it is held (see the backends' tests); the capture
-// holds it from its start until the key that ended it is up again.
-TEST_F(CaptureTest, TheUserInputIsHeldUntilTheKeyThatEndedTheCaptureIsUp) {
+// The windows drop the input the capture holds (see the backends' tests); it holds only the key
+// or button that ended it, until that is up again.
+TEST_F(CaptureTest, OnlyTheKeyThatEndedTheCaptureIsHeldUntilItIsUp) {
   ui::Application& application = *ui::Application::Instance();
   bool heldDuringCapture = false;
   headless::PostMessage([&] { heldDuringCapture = application.UserInputHeld(); });
@@ -62,11 +62,60 @@ TEST_F(CaptureTest, TheUserInputIsHeldUntilTheKeyThatEndedTheCaptureIsUp) {
   ClickDefine(6);
   EXPECT_TRUE(heldDuringCapture);
   EXPECT_EQ(Form().DefineButton(6).Caption(), "(Space)");
+  EXPECT_EQ(application.HeldInput(), ' ');
+  // A click and another key right after it are the user's next actions, not the capture's.
+  EXPECT_FALSE(application.SwallowsButton(ui::UserInput::Press, vk::kLeftButton));
+  EXPECT_FALSE(application.SwallowsButton(ui::UserInput::Release, vk::kLeftButton));
+  EXPECT_FALSE(application.SwallowsKey(ui::UserInput::Press, 'X'));
+  EXPECT_TRUE(application.SwallowsKey(ui::UserInput::Press, ' ')) << "Space's repeat";
   Ticks(3);
   EXPECT_TRUE(application.UserInputHeld()) << "Space is still down";
   fake::ReleaseKey(' ');
   Ticks(1);
   EXPECT_FALSE(application.UserInputHeld());
+  EXPECT_FALSE(application.SwallowsKey(ui::UserInput::Press, ' ')) << "Space pressed again";
+}
+
+TEST_F(CaptureTest, AReleaseTheHooksNeverHearEndsTheHoldWhenTheSystemSaysUp) {
+  ui::Application& application = *ui::Application::Instance();
+  const struct {
+    const char* what;
+    std::function<void()> press;
+    std::uint32_t code;
+  } cases[] = {
+      {"key", [] { fake::PressKey('Z'); }, 'Z'},
+      {"button", [] { fake::PressMouseButton(vk::kMiddleButton); }, vk::kMiddleButton},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::PostMessage(c.press);
+    ClickDefine(8);
+    Ticks(2);
+    ASSERT_TRUE(application.UserInputHeld());
+    // Released on the secure desktop, or the hook call was dropped: the record says down.
+    fake::LoseRelease(c.code);
+    Ticks(1);
+    EXPECT_FALSE(application.UserInputHeld());
+    EXPECT_FALSE(application.SwallowsKey(ui::UserInput::Press, 'Z'));
+    EXPECT_FALSE(application.SwallowsButton(ui::UserInput::Press, vk::kMiddleButton));
+  }
+}
+
+TEST_F(CaptureTest, AKeyThatAWindowGetsBeforeTheHooksIsTheCapturesAlone) {
+  // As with an input source reading its own connection: the window's press comes first, and
+  // asking the hooks then brings theirs.
+  ui::Application& application = *ui::Application::Instance();
+  bool swallowed = false;
+  bool clickSwallowed = true;
+  headless::PostMessage([&] {
+    fake::DeliverAtCatchUp([] { fake::PressKey('Q'); });
+    swallowed = application.SwallowsKey(ui::UserInput::Press, 'Q');
+    clickSwallowed = application.SwallowsButton(ui::UserInput::Press, vk::kLeftButton);
+  });
+  Form().DefineButton(9).UserClick();
+  EXPECT_TRUE(swallowed);
+  EXPECT_FALSE(clickSwallowed) << "the click after it reached its window";
+  EXPECT_EQ(Form().DefineButton(9).Spacing(), 'Q');
 }
 
 TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {

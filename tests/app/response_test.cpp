@@ -201,6 +201,26 @@ TEST_F(ResponseTest, PauseParksTheStickFreesThePointerAndResumesWhereItWas) {
   EXPECT_EQ(JoyCell(0), "8192");
 }
 
+TEST_F(ResponseTest, EveryTapOfThePauseKeyCountsHoweverShort) {
+  AssignPauseKey(kKeyP);
+  Ticks(1);
+  const auto tap = [] {
+    fake::PressKey(kKeyP);
+    fake::ReleaseKey(kKeyP);
+  };
+  // Press and release between two ticks: the record never shows the key down.
+  tap();
+  Ticks(1);
+  EXPECT_TRUE(Form().Emulation().pause.paused) << "one tap";
+  tap();
+  tap();
+  Ticks(1);
+  EXPECT_TRUE(Form().Emulation().pause.paused) << "two taps between two ticks";
+  tap();
+  Ticks(1);
+  EXPECT_FALSE(Form().Emulation().pause.paused) << "a tap after those";
+}
+
 TEST_F(ResponseTest, TheBlockIsSavedAndLoadedAndThePresetsClearIt) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() /

@@ -165,11 +165,9 @@ case "$case_name" in
         # Ticks go on inside the wait; a click still on its way would end it by now.
         sleep 0.3
         capture_shown || fail "$what: the click that started the capture ended it"
+        # The next click comes at once: only K itself belongs to the capture.
         xdotool key k
         wait_until 3 capture_gone || fail "$what: K did not end the capture"
-        # Input to the window stays held until a tick has seen K up again; a person's next
-        # click comes later than that.
-        sleep 0.2
       done
     done
     # Every slot holds K: holding it presses joystick buttons 2..7, and only them.
@@ -178,6 +176,30 @@ case "$case_name" in
     wait_until 3 buttons_are 01111110 || fail "K held: expected buttons 01111110, got $(field 5)"
     xdotool keyup k
     wait_until 3 buttons_are 00000000 || fail "K released: buttons stay $(field 5)"
+    ;;
+  capture_release_off)
+    # A capture ended by a press on the capture window whose release comes off every window of
+    # ours: the next click on a tab still turns the page.
+    capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
+    capture_gone() { ! capture_shown; }
+    wait_until 10 test -s "$window" || fail "no window state"
+    read -r _ _ buttons_x buttons_y < <(window_line "tab 3")
+    read -r _ _ test_x test_y < <(window_line "tab 5")
+    for round in 1 2 3; do
+      xdotool mousemove "$buttons_x" "$buttons_y" click 1
+      wait_until 3 page_is 3 || fail "round $round: the Joystick Buttons page did not open"
+      read -r _ _ slot_x slot_y _ < <(window_line "slot 7")
+      xdotool mousemove "$slot_x" "$slot_y" click 1
+      wait_until 3 capture_shown || fail "round $round: no capture"
+      eval "$(xdotool search --onlyvisible --name 'Assign joystick button' getwindowgeometry --shell)"
+      # shellcheck disable=SC2153 # set by the eval above
+      xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) mousedown 1
+      wait_until 3 capture_gone || fail "round $round: the press did not end the capture"
+      xdotool mousemove 1200 1000 mouseup 1
+      wait_until 3 slot_caption_is 7 "(Button1)" || fail "round $round: the slot reads $(slot_caption 7)"
+      xdotool mousemove "$test_x" "$test_y" click 1
+      wait_until 3 page_is 5 || fail "round $round: the tab's click was lost"
+    done
     ;;
   pause)
     # The Pause key becomes the pause key through the response dialog, captured like a
@@ -219,9 +241,8 @@ case "$case_name" in
     xdotool mousemove 320 512
     expect_report 8192 16384 8192 "before the pause"
     throttle=$(field 3)
-    xdotool keydown Pause
-    sleep 0.2
-    xdotool keyup Pause
+    # A tap as short as the X server makes it: press and release with no delay between.
+    xdotool key --delay 0 Pause
     expect_report 16384 16384 16384 "paused"
     [ "$(field 3)" = "$throttle" ] || fail "paused: the throttle moved to $(field 3)"
     [ "$(field 5)" = 00000000 ] || fail "paused: buttons $(field 5)"
@@ -235,9 +256,7 @@ case "$case_name" in
     xdotool keyup Alt_L
     pointer_is 1000 100 || fail "paused: the pointer was moved"
     [ "$(report_count)" = "$paused_at" ] || fail "paused: reports were still sent"
-    xdotool keydown Pause
-    sleep 0.2
-    xdotool keyup Pause
+    xdotool key --delay 0 Pause
     expect_pointer 320 512 "resumed: the pointer is back"
     expect_report 8192 16384 8192 "resumed"
     ;;

@@ -56,15 +56,24 @@ TEST_F(InputHoldTest, OnlyTheKeyThatEndedTheCaptureIsHeldUntilItsRelease) {
              {"and its release", UserInput::Release, false, 'Z', false}});
 }
 
-TEST_F(InputHoldTest, AButtonReleasedOffOurWindowsLeavesNothingHeldOnceTheHoldEnds) {
+TEST_F(InputHoldTest, AButtonReleasedOffOurWindowsHoldsNoLaterClick) {
   app.HoldUserInput([] { return kLeftButton; });
   Play(app, {{"the press on the capture window", UserInput::Press, true, kLeftButton, true}});
   app.HoldInputOf(kLeftButton);
-  // The release went to no window of ours; the tick ends the hold once the system says up.
-  app.ReleaseUserInput();
-  EXPECT_FALSE(app.UserInputHeld());
+  // The release went to no window of ours, and the tick has not ended the hold yet.
   Play(app, {{"the next click", UserInput::Press, true, kLeftButton, false},
              {"and its release", UserInput::Release, true, kLeftButton, false}});
+  EXPECT_FALSE(app.UserInputHeld());
+}
+
+TEST_F(InputHoldTest, ThePressThatArrivesAfterTheHooksHeardItIsStillHeld) {
+  // The hooks heard press and release before the window got the press.
+  app.HoldUserInput([] { return kLeftButton; });
+  app.HoldInputOf(kLeftButton);
+  Play(app, {{"the late press", UserInput::Press, true, kLeftButton, true}});
+  app.ReleaseUserInput();
+  EXPECT_FALSE(app.UserInputHeld());
+  Play(app, {{"the late release after the hold", UserInput::Release, true, kLeftButton, false}});
 }
 
 TEST_F(InputHoldTest, AReleaseStillOnItsWayEndsOnlyTheHoldItWasAskedFor) {

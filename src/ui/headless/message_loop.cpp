@@ -112,6 +112,9 @@ void AfterSentInput(std::function<void()> done) {
   done();
 }
 
+// As on Windows: a test hands its windows their input in order.
+void AfterSentPress(std::function<void()>) {}
+
 void StartTimer(Timer& timer) {
   StopTimer(timer);
   gTimers.push_back({&timer, gNow + timer.Interval(), gStartCount++});

@@ -194,5 +194,9 @@ void AfterSentInput(std::function<void()> done) {
   qt::gMarker->Send(std::move(done));
 }
 
+void AfterSentPress(std::function<void()> done) {
+  AfterSentInput(std::move(done));
+}
+
 }  // namespace backend
 }  // namespace stickvane::ui

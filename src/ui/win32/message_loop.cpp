@@ -141,5 +141,7 @@ void AfterSentInput(std::function<void()> done) {
   done();
 }
 
+void AfterSentPress(std::function<void()>) {}
+
 }  // namespace backend
 }  // namespace stickvane::ui
