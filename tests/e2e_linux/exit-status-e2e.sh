@@ -81,4 +81,36 @@ elif unshare -m true 2>/dev/null; then
 else
   echo "note: no mount namespace here; the run without /proc is left out"
 fi
+# The X server goes away while the program runs, after a few captures, and a SIGTERM comes at
+# the same time, as when a desktop session ends: the program ends with 1 and one line, never
+# with a crash in its shutdown.
+capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
+capture_gone() { ! capture_shown; }
+shared_display=$DISPLAY
+for round in 1 2 3; do
+  start_xvfb "$work/lost-display" 1280x1024 || fail "round $round: no Xvfb of its own"
+  export DISPLAY=$xvfb_display
+  rm -f "$STICKVANE_E2E_REPORTS"
+  start_program "$program"
+  wait_until 30 main_window_shown || fail "round $round: no main window"
+  wait_until 10 test -s "$STICKVANE_E2E_REPORTS" || fail "round $round: no report"
+  xdotool mousemove 314 11 click 1
+  for button in 2 3 4; do
+    xdotool mousemove 70 $((52 + 43 * (button - 1))) click 1
+    wait_until 3 capture_shown || fail "round $round: no capture for joystick button $button"
+    xdotool key k
+    wait_until 3 capture_gone || fail "round $round: K did not end the capture"
+  done
+  kill -KILL "$xvfb_pid"
+  kill -TERM "$pid"
+  expect_status 1 "round $round: the display went away"
+  if grep -Eq 'Segmentation|Aborted|AddressSanitizer|runtime error' "$log"; then
+    fail "round $round: the program crashed"
+  fi
+  [ "$(grep -Ec 'X server|X11 connection' "$log")" = 1 ] ||
+    fail "round $round: not one line about the lost display"
+  stop_process "$xvfb_pid"
+  export DISPLAY=$shared_display
+done
+
 echo "ok: exit status"

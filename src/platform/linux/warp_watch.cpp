@@ -17,7 +17,7 @@ std::unique_ptr<WarpWatch> WarpWatch::Open(Display* control, int xinputOpcode) {
   int major = 0;
   int minor = 0;
   if (!XRecordQueryVersion(control, &major, &minor)) return nullptr;
-  DisplayPtr data(XOpenDisplay(DisplayString(control)));
+  DisplayPtr data(OpenDisplay(DisplayString(control)));
   if (!data) return nullptr;
 
   // The core request and XInput 2's own, from every client, present and future.

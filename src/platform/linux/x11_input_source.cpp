@@ -67,7 +67,7 @@ class EventData {
 }  // namespace
 
 std::unique_ptr<InputSource> InputSource::Open() {
-  DisplayPtr display(XOpenDisplay(nullptr));
+  DisplayPtr display(OpenDisplay(nullptr));
   if (!display) return nullptr;
 
   Extensions extensions;

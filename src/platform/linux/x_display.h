@@ -6,6 +6,12 @@
 
 namespace stickvane::platform::x11 {
 
+// Opens a connection of the program's own. Xlib ends the process when a connection breaks (the
+// server went away, as when a desktop session ends) by calling exit(), which would run the
+// program's static destructors at any point, in the middle of its shutdown too: the first broken
+// connection instead ends it at once, with status 1 and one line on standard error.
+Display* OpenDisplay(const char* name);
+
 struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };

@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 #include <array>
 #include <csignal>
-#include <memory>
+#include <utility>
 
 #include "ui/application.h"
 
@@ -18,7 +18,9 @@ constexpr std::array kSignals = {SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler may do next to nothing; it writes a byte that the event loop reads.
 int gPipe[2] = {-1, -1};
-std::unique_ptr<QSocketNotifier> gNotifier;
+// A plain pointer: should the process end through exit() (Qt's own answer to a broken display
+// connection), no Qt object is left in static storage to be destroyed after Qt's own.
+QSocketNotifier* gNotifier = nullptr;
 
 extern "C" void OnTerminationSignal(int) {
   const char byte = 1;
@@ -36,8 +38,8 @@ void Drain() {
 void WatchTerminationSignals() {
   if (gNotifier) return;
   if (::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  gNotifier = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
-  QObject::connect(gNotifier.get(), &QSocketNotifier::activated, [] {
+  gNotifier = new QSocketNotifier(gPipe[0], QSocketNotifier::Read);
+  QObject::connect(gNotifier, &QSocketNotifier::activated, [] {
     Drain();
     // Ends every loop, nested ones (a message box) included; start-up then runs to its end
     // and the program stops before showing its window.
@@ -53,7 +55,7 @@ void WatchTerminationSignals() {
 void StopWatchingTerminationSignals() {
   if (!gNotifier) return;
   for (int signal : kSignals) std::signal(signal, SIG_DFL);
-  gNotifier.reset();
+  delete std::exchange(gNotifier, nullptr);
   ::close(gPipe[0]);
   ::close(gPipe[1]);
   gPipe[0] = gPipe[1] = -1;
