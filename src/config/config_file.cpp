@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "config/config_response_block.h"
+#include "config/message_text.h"
 #include "emulation/mapping_tables.h"
 #include "platform/file_io.h"
 
@@ -59,22 +60,9 @@ struct Token {
   std::int64_t value = 0;
 };
 
-// The token as a message shows it: bytes that are not printable ASCII as \xHH, so a message
-// never shows replacement boxes and never ends early at a NUL (message boxes take C strings).
+// The token as a message shows it, escaped.
 std::string Quoted(const Token& token) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text = "\"";
-  for (const char c : token.shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-      text += c;
-    } else {
-      text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 0xF];
-    }
-  }
-  return text + (token.truncated ? "...\"" : "\"");
+  return "\"" + Escaped(token.shown) + (token.truncated ? "...\"" : "\"");
 }
 
 // Reads values separated by any white space, keeping count of lines for the messages.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "config/message_text.h"
+
 namespace stickvane {
 namespace {
 
@@ -50,13 +52,9 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// A line's text as a message shows it: bytes that are not printable ASCII as '?'.
+// A line's text as a message shows it, escaped as the 121 values' are.
 std::string Shown(std::string_view text) {
-  std::string shown{text};
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
-  }
-  return "\"" + shown + "\"";
+  return "\"" + Escaped(text) + "\"";
 }
 
 bool AllDigits(std::string_view text) {

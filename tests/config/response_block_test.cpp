@@ -100,6 +100,10 @@ TEST(ResponseBlockTest, BadBlockRefusesTheWholeFileAtItsLine) {
       {"\r\n\r\nroll.speed=2\r\n", 125, "\"roll.speed\" is no setting of the [response] block."},
       {"pause.key=19\r\npause.key=20\r\n", 124, "pause.key is given twice."},
       {"[response]\r\n", 123, "\"[response]\" is no name=value line."},
+      // Bytes that are not printable ASCII, as the 121 values' messages show them.
+      {"yaw.curve=1\x01\xe9\r\n", 123, "yaw.curve \"1\\x01\\xe9\" is outside 1.0..3.0."},
+      {std::string("r\xc3\xb6ll\0=1\r\n", 10), 123,
+       "\"r\\xc3\\xb6ll\\x00\" is no setting of the [response] block."},
       {"roll.deadzone=1" + std::string(60, '0') + "\r\n", 123,
        "the line is too long for the [response] block."},
   };
