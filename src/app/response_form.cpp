@@ -17,11 +17,8 @@ constexpr int kPlotSize = 50;
 constexpr int kPlotSamples = 64;
 constexpr std::int32_t kAxisCentre = 16384;
 constexpr double kHalfRange = 16383.0;
+constexpr char kCtrlA = 1;
 constexpr std::array<const char*, kShapedAxisCount> kAxisCaptions = {"Roll", "Pitch", "Yaw"};
-
-std::string CurveText(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
 
 ui::Label& AddLabel(ui::Control& parent, std::string name, int left, int top, std::string caption) {
   auto& label = parent.Add<ui::Label>(std::move(name));
@@ -112,12 +109,16 @@ ui::UpDown& TfrmResponse::AddSpinner(ui::Edit*& edit, std::string name, int left
                                      int max) {
   edit = &Add<ui::Edit>("edt" + name);
   edit->SetBounds(left, top, 35, 21);
-  edit->OnKeyPress = [](ui::Component*, char& key) {
-    if ((key < '0' || key > '9') && key != '\b') key = '\0';
+  // Digits (and the point where the value has one), Backspace and Ctrl+A.
+  edit->OnKeyPress = [](ui::Component* sender, char& key) {
+    const auto* spinner = static_cast<ui::Edit*>(sender)->Spinner();
+    const bool point = key == '.' && spinner != nullptr && spinner->Decimals() > 0;
+    if ((key < '0' || key > '9') && key != '\b' && key != kCtrlA && !point) key = '\0';
   };
   auto& spinner = Add<ui::UpDown>("updn" + name);
   spinner.SetBounds(left + 35, top, 15, 21);
   spinner.SetRange(min, max);
+  spinner.SetLimitsText(true);
   return spinner;
 }
 
@@ -133,13 +134,9 @@ void TfrmResponse::BuildAxisRow(int axis, int top) {
   AddLabel(*this, "lbl" + name + "DeadzonePercent", 202, top + 4, "%");
 
   AddLabel(*this, "lbl" + name + "Curve", 70, top + 28, "Curve");
-  c.lblCurve = &AddLabel(*this, "lbl" + name + "CurveValue", 150, top + 28, "");
-  c.lblCurve->SetAutoSize(false);
-  c.lblCurve->SetAlignment(ui::TextAlignment::Right);
-  c.lblCurve->SetWidth(30);
-  c.updnCurve = &Add<ui::UpDown>("updn" + name + "Curve");
-  c.updnCurve->SetBounds(185, top + 24, 15, 21);
-  c.updnCurve->SetRange(kCurveMin, kCurveMax);
+  c.updnCurve = &AddSpinner(c.edtCurve, name + "Curve", 150, top + 24, kCurveMin, kCurveMax);
+  c.updnCurve->SetDecimals(1);
+  c.updnCurve->SetAssociate(c.edtCurve);
   c.updnCurve->SetHint("1.0 is linear; higher is finer near the centre");
 
   c.pltCurve = &Add<ui::Plot>("plt" + name);
@@ -150,7 +147,6 @@ void TfrmResponse::BuildAxisRow(int axis, int top) {
 
 void TfrmResponse::ShowCurve(int axis) {
   const AxisResponseControls& c = axes_[axis];
-  c.lblCurve->SetCaption(CurveText(c.updnCurve->Position()));
   c.pltCurve->SetPoints(CurvePoints({c.updnDeadzone->Position(), c.updnCurve->Position()}));
 }
 

@@ -20,7 +20,7 @@ namespace stickvane {
 struct AxisResponseControls {
   ui::Edit* edtDeadzone = nullptr;
   ui::UpDown* updnDeadzone = nullptr;
-  ui::Label* lblCurve = nullptr;  // shows the exponent; its spinner steps in tenths
+  ui::Edit* edtCurve = nullptr;  // shows the exponent; its spinner steps in tenths
   ui::UpDown* updnCurve = nullptr;
   ui::Plot* pltCurve = nullptr;
 };

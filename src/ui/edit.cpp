@@ -8,7 +8,8 @@ namespace stickvane::ui {
 
 namespace {
 constexpr char kBackspace = 8;
-}
+constexpr char kSelectAll = 1;
+}  // namespace
 
 Edit::~Edit() {
   if (spinner_ != nullptr) spinner_->associate_ = nullptr;
@@ -66,6 +67,11 @@ void Edit::UserType(char key) {
       selLength_ = 1;
     }
     ReplaceSelection("");
+    return;
+  }
+  // Ctrl+A, as the native edits take it: the whole text selected.
+  if (key == kSelectAll) {
+    SelectAll();
     return;
   }
   if (static_cast<unsigned char>(key) < 32 || key == 127) return;

@@ -32,8 +32,9 @@ class Edit : public Control {
   UpDown* Spinner() const { return spinner_; }
 
   // The user typed a character: it passes OnKeyPress, then Backspace deletes the selection or
-  // the character before the caret, other control characters do nothing, and a printable
-  // character replaces the selection or goes in at the caret.
+  // the character before the caret, Ctrl+A (character 1) selects the whole text, other control
+  // characters do nothing, and a printable character replaces the selection or goes in at the
+  // caret.
   void UserType(char key);
   void UserTypeText(const std::string& keys) {
     for (char key : keys) UserType(key);

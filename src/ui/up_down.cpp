@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "ui/edit.h"
@@ -45,18 +46,63 @@ void UpDown::SetAssociate(Edit* edit) {
   WriteAssociate();
 }
 
+void UpDown::SetDecimals(int decimals) {
+  decimals_ = std::clamp(decimals, 0, 1);
+  WriteAssociate();
+}
+
+namespace {
+
+// "12" or, with one decimal, "1.2" as the position 12; nothing for other text, or a number too
+// large for an int (then `tooLarge`).
+std::optional<int> ParsePosition(const std::string& text, int decimals, bool& tooLarge) {
+  std::string digits = text;
+  if (decimals == 1) {
+    const auto point = digits.find('.');
+    if (point == std::string::npos) {
+      digits += '0';
+    } else if (point + 2 == digits.size()) {
+      digits.erase(point, 1);
+    } else {
+      return std::nullopt;
+    }
+  }
+  const char* first = digits.data();
+  const char* last = first + digits.size();
+  int value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (first == last || end != last) return std::nullopt;
+  tooLarge = error == std::errc::result_out_of_range;
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 void UpDown::WriteAssociate() {
   // Edit::SetText raises OnChange only when the text differs, so an unchanged position writes
   // nothing visible; a position kept while the edit held other text is shown again.
-  if (associate_ != nullptr) associate_->SetText(std::to_string(position_));
+  if (associate_ == nullptr) return;
+  if (decimals_ == 0) {
+    associate_->SetText(std::to_string(position_));
+    return;
+  }
+  const int whole = position_ / 10;
+  const int tenths = position_ % 10 < 0 ? -(position_ % 10) : position_ % 10;
+  associate_->SetText(std::to_string(whole) + "." + std::to_string(tenths));
 }
 
 void UpDown::FollowText(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  int value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (first == last || error != std::errc() || end != last) return;
+  bool tooLarge = false;
+  const std::optional<int> parsed = ParsePosition(text, decimals_, tooLarge);
+  if (limitsText_ && (tooLarge || (parsed && (*parsed < min_ || *parsed > max_)))) {
+    // Digits only reach these edits, so a number too large for an int lies above the range.
+    SetPosition(tooLarge ? max_ : *parsed);
+    WriteAssociate();
+    return;
+  }
+  if (!parsed) return;
+  const int value = *parsed;
   if (value < min_ || value > max_ || value == position_) return;
   position_ = value;
   if (Peer()) Peer()->SetPosition(position_);

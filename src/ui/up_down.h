@@ -30,6 +30,16 @@ class UpDown : public Control {
   int Increment() const { return increment_; }
   void SetIncrement(int increment) { increment_ = increment; }
 
+  // Positions shown in the associated edit with this many decimals (0 or 1): position 15 with
+  // one decimal is "1.5", and the edit's "1.5" is position 15.
+  int Decimals() const { return decimals_; }
+  void SetDecimals(int decimals);
+  // Off: a number outside the range typed into the associated edit leaves the position as it
+  // was (the main window's percent edits). On: it is limited to the range, and the edit shows
+  // the limit at once, so what the edit shows is always what the spinner keeps.
+  bool LimitsText() const { return limitsText_; }
+  void SetLimitsText(bool limits) { limitsText_ = limits; }
+
   Edit* Associate() const { return associate_; }
   // Writes the position into the edit at once; nullptr detaches.
   void SetAssociate(Edit* edit);
@@ -50,6 +60,8 @@ class UpDown : public Control {
   int max_ = 100;
   int position_ = 0;
   int increment_ = 1;
+  int decimals_ = 0;
+  bool limitsText_ = false;
   Edit* associate_ = nullptr;
 };
 

@@ -92,8 +92,8 @@ TEST_F(ResponseTest, OkTakesTheValuesAndCancelOrTheCloseBoxChangesNothing) {
       dialog.ThrottleDeadzone().Associate()->SelectAll();
       dialog.ThrottleDeadzone().Associate()->UserTypeText("2");
       EXPECT_EQ(dialog.Axis(0).edtDeadzone->Text(), "10");
-      EXPECT_EQ(dialog.Axis(0).lblCurve->Caption(), "1.5");
-      EXPECT_EQ(dialog.Axis(2).lblCurve->Caption(), "3.0");
+      EXPECT_EQ(dialog.Axis(0).edtCurve->Text(), "1.5");
+      EXPECT_EQ(dialog.Axis(2).edtCurve->Text(), "3.0");
       c.end(dialog);
     });
     const ResponseSettings expected = c.taken ? changed : ResponseSettings{};
@@ -147,7 +147,7 @@ TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
     dialog.NeutralButton().UserClick();
     EXPECT_EQ(dialog.Values(), ResponseSettings{});
     EXPECT_EQ(dialog.PauseSlot().Caption(), "(none)");
-    EXPECT_EQ(dialog.Axis(2).lblCurve->Caption(), "1.0");
+    EXPECT_EQ(dialog.Axis(2).edtCurve->Text(), "1.0");
     dialog.OkButton().UserClick();
   });
   EXPECT_EQ(Form().Emulation().pause.key, 0);
@@ -199,6 +199,45 @@ TEST_F(ResponseTest, PauseParksTheStickFreesThePointerAndResumesWhereItWas) {
   EXPECT_EQ(Value(LastReport().Analog[0]), Value(before.Analog[0]));
   EXPECT_EQ(Value(LastReport().Analog[1]), Value(before.Analog[1]));
   EXPECT_EQ(JoyCell(0), "8192");
+}
+
+TEST_F(ResponseTest, WhatAnEditShowsIsWhatOkKeeps) {
+  constexpr char kCtrlA = 1;
+  WithDialog([](TfrmResponse& dialog) {
+    ui::Edit& deadzone = *dialog.Axis(0).edtDeadzone;
+    deadzone.UserType(kCtrlA);
+    EXPECT_EQ(deadzone.SelLength(), static_cast<int>(deadzone.Text().size())) << "Ctrl+A";
+    deadzone.UserTypeText("999");
+    EXPECT_EQ(deadzone.Text(), "50") << "above the range: the limit, shown at once";
+    ui::Edit& curve = *dialog.Axis(1).edtCurve;
+    curve.UserType(kCtrlA);
+    curve.UserTypeText("2.5");
+    EXPECT_EQ(dialog.Axis(1).updnCurve->Position(), 25) << "a curve typed with its point";
+    ui::Edit& steep = *dialog.Axis(2).edtCurve;
+    steep.UserType(kCtrlA);
+    steep.UserTypeText("35");
+    EXPECT_EQ(steep.Text(), "3.0");
+    dialog.OkButton().UserClick();
+  });
+  const ResponseSettings taken = Form().ReadSettings().response;
+  EXPECT_EQ(taken.axes[0].deadzone, 50);
+  EXPECT_EQ(taken.axes[1].curve, 25);
+  EXPECT_EQ(taken.axes[2].curve, 30);
+}
+
+TEST_F(ResponseTest, TabReachesEverySpinnerThroughItsEdit) {
+  WithDialog([](TfrmResponse& dialog) {
+    int spinners = 0;
+    for (const auto& child : dialog.Children()) {
+      const auto* spinner = dynamic_cast<const ui::UpDown*>(child.get());
+      if (spinner == nullptr) continue;
+      ++spinners;
+      ASSERT_NE(spinner->Associate(), nullptr) << spinner->Name();
+      EXPECT_TRUE(spinner->Associate()->TabStop()) << spinner->Name();
+    }
+    EXPECT_EQ(spinners, 7);
+    dialog.CancelButton().UserClick();
+  });
 }
 
 TEST_F(ResponseTest, EveryTapOfThePauseKeyCountsHoweverShort) {
