@@ -4,7 +4,8 @@
 # XTest, RandR), Qt 6 for the window and the event loop, and Xvfb, xdotool, xauth and
 # ImageMagick for the end-to-end tests and the screenshot of scripts/run-linux.sh; libudev for
 # the kernel input source's hot-plug, Qt's Wayland platform and weston (headless) for Wayland
-# sessions and their test, dpkg-dev and file for the .deb's dependencies.
+# sessions and their test, dpkg-dev and file for the .deb's dependencies and lintian for its
+# check; libxkbcommon for the kernel input source's keyboard layout.
 # Safe to run again: only what is missing is installed.
 set -euo pipefail
 here="$(dirname "$0")"
@@ -14,5 +15,6 @@ bash "$here/apt-install-missing.sh" \
   libevdev-dev libevdev2 libudev-dev \
   libx11-dev libxi-dev libxtst-dev libxrandr-dev \
   qt6-base-dev qt6-wayland weston \
-  dpkg-dev file \
+  libxkbcommon-dev \
+  dpkg-dev file lintian \
   xvfb xauth xdotool x11-xserver-utils imagemagick

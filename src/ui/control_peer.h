@@ -36,8 +36,8 @@ class ControlPeer {
   virtual void SetActivePage(int /*index*/) {}
   virtual void SetBevels(BevelCut /*inner*/, BevelCut /*outer*/) {}
   virtual void StyleChanged() {}
-  // A form's whole window on the screen, frame and title bar included; nothing where the
-  // peer cannot tell (no native window yet).
+  // A form's whole window on the screen, frame and title bar included, in the layer's units
+  // (not a scaled display's pixels); nothing where the peer cannot tell (no native window yet).
   virtual std::optional<Rect> FrameBounds() const { return std::nullopt; }
 };
 

@@ -8,7 +8,7 @@ set -euo pipefail
 build="$1"
 work="$2"
 fail() { test_failed deb "$*"; }
-require_tools setup-linux.sh cpack dpkg-deb dpkg-shlibdeps
+require_tools setup-linux.sh cpack dpkg-deb dpkg-shlibdeps lintian
 
 rm -rf "$work"
 mkdir -p "$work/out"
@@ -22,7 +22,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/stickvane ./usr/lib/stickvane/libHook.so \
   ./usr/share/applications/stickvane.desktop \
   ./usr/share/icons/hicolor/256x256/apps/stickvane.png \
-  ./usr/lib/udev/rules.d/60-stickvane-uinput.rules ./usr/share/doc/stickvane/copyright; do
+  ./usr/lib/udev/rules.d/60-stickvane-uinput.rules ./usr/share/doc/stickvane/copyright \
+  ./usr/share/doc/stickvane/changelog.gz ./usr/share/man/man1/stickvane.1.gz; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if grep -E '^\./usr/(bin|lib)/.*(test|bench)' <<<"$contents"; then fail "test programs packaged"; fi
@@ -33,6 +34,19 @@ for library in libc6 libqt6widgets6 libevdev2 libudev1 libx11-6 libxi6; do
   grep -q "\b$library\b" <<<"$depends" || fail "no dependency on $library"
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "not amd64"
+
+# What a Debian user's tools would say of it: no error and no warning.
+lintian --allow-root --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian finds faults"; }
+# The uinput rule is applied when the package is installed, without failing where udev is not
+# running; no ldconfig for the private library.
+dpkg-deb -e "$deb" "$work/control"
+grep -q 'udevadm trigger --name-match=uinput' "$work/control/postinst" ||
+  fail "the postinst does not apply the uinput rule"
+if grep -qs ldconfig "$work/control/postinst" "$work/control/postrm"; then
+  fail "a maintainer script calls ldconfig"
+fi
+sh -n "$work/control/postinst" || fail "the postinst is no valid shell script"
 
 dpkg -x "$deb" "$work/root"
 grep -qx 'Icon=stickvane' "$work/root/usr/share/applications/stickvane.desktop" ||

@@ -27,6 +27,19 @@ inline bool InjectKey(WORD vk, bool up) {
   return SendInput(1, &input, sizeof input) == 1;
 }
 
+// A press and its release in one call: the system takes both before any hook call returns, a
+// tap as short as any keyboard makes.
+inline bool InjectKeyTap(WORD vk) {
+  INPUT inputs[2]{};
+  for (int n = 0; n < 2; ++n) {
+    inputs[n].type = INPUT_KEYBOARD;
+    inputs[n].ki.wVk = vk;
+    inputs[n].ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  }
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  return SendInput(2, inputs, sizeof inputs[0]) == 2;
+}
+
 // The absolute coordinate (0..65535 across the primary screen) that lands on `pixel`.
 inline LONG AbsoluteCoordinate(int pixel, int size) {
   return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);

@@ -38,6 +38,20 @@ bool DesktopInput::ReleaseKey(WORD vk) {
   return InjectKey(vk, true);
 }
 
+bool DesktopInput::TapKey(WORD vk) {
+  return test::InjectKeyTap(vk);
+}
+
+bool DesktopInput::PressLeft() {
+  left_ = InjectMouse(MOUSEEVENTF_LEFTDOWN);
+  return left_;
+}
+
+bool DesktopInput::ReleaseLeft() {
+  left_ = false;
+  return InjectMouse(MOUSEEVENTF_LEFTUP);
+}
+
 bool DesktopInput::PressMiddle() {
   middle_ = InjectMouse(MOUSEEVENTF_MIDDLEDOWN);
   return middle_;
@@ -55,6 +69,7 @@ bool DesktopInput::Click(int x, int y) {
 void DesktopInput::ReleaseAll() {
   while (!keys_.empty()) ReleaseKey(keys_.back());
   if (middle_) ReleaseMiddle();
+  if (left_) ReleaseLeft();
 }
 
 POINT CursorPosition() {

@@ -22,6 +22,9 @@ class DesktopInput {
   bool Wheel(int notches);  // positive: forward, away from the user
   bool PressKey(WORD vk);
   bool ReleaseKey(WORD vk);
+  bool TapKey(WORD vk);  // press and release together, with no time between
+  bool PressLeft();
+  bool ReleaseLeft();
   bool PressMiddle();
   bool ReleaseMiddle();
   bool Click(int x, int y);  // left button, at a screen position
@@ -31,6 +34,7 @@ class DesktopInput {
  private:
   std::vector<WORD> keys_;
   bool middle_ = false;
+  bool left_ = false;
 };
 
 POINT CursorPosition();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace stickvane::e2e {
 namespace {
 
 constexpr int kDpi = 144;
+constexpr char kButton2Group[] = "Joystick Button 2 is emulated by any of...";
 constexpr char kDesktopKey[] = "Control Panel\\Desktop";
 
 int Scaled(int pixels) {
@@ -190,6 +192,45 @@ TEST_F(StickvaneAt144Dpi, NoCaptionIsCutOff) {
   ReleaseDC(nullptr, search.dc);
   EXPECT_GT(search.checked, 100);
   EXPECT_TRUE(search.failures.empty()) << search.failures;
+}
+
+// The capture window and the response dialog open centred over the main window, moved away from
+// the corner before either was first shown.
+TEST_F(StickvaneAt144Dpi, SecondaryWindowsOpenCentredOverAMovedMainWindow) {
+  ASSERT_TRUE(SetWindowPos(window_.Handle(), nullptr, 300, 200, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  RECT main{};
+  ASSERT_TRUE(WaitUntil(
+      [&] { return GetWindowRect(window_.Handle(), &main) && main.left == 300 && main.top == 200; },
+      kEventTimeoutMs));
+  const auto expectCentred = [&main](const char* caption) {
+    HWND shown = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          shown = FindWindowA("StickvaneForm", caption);
+          return shown != nullptr && IsWindowVisible(shown);
+        },
+        kEventTimeoutMs))
+        << caption << " did not open";
+    RECT own{};
+    GetWindowRect(shown, &own);
+    EXPECT_LE(std::abs((main.left + main.right) - (own.left + own.right)), 4) << caption;
+    EXPECT_LE(std::abs((main.top + main.bottom) - (own.top + own.bottom)), 4) << caption;
+  };
+
+  ASSERT_TRUE(window_.ClickTab(input_, 3));
+  ASSERT_TRUE(ClickCentre(input_, window_.DefineButton(kButton2Group, 5)));
+  expectCentred("Assign joystick button...");
+  ASSERT_TRUE(input_.PressKey('Q'));
+  ASSERT_TRUE(input_.ReleaseKey('Q'));
+  ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(FindWindowA("StickvaneForm",
+                                                                  "Assign joystick button...")); },
+                        kEventTimeoutMs));
+
+  ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
+  expectCentred("Response");
+  ASSERT_TRUE(input_.PressKey(VK_ESCAPE));
+  ASSERT_TRUE(input_.ReleaseKey(VK_ESCAPE));
 }
 
 TEST_F(StickvaneAt144Dpi, TheScreenEdgesGiveTheWholeAxis) {

@@ -171,7 +171,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   ASSERT_TRUE(
       WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; }, kEventTimeoutMs))
       << "the slot does not show the captured key";
-  Sleep(300);  // the capture window's hiding has given the dialog back its activation
+  // Only the captured key is held: the click right after it reaches OK.
   ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("OK")));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs));
   // Enabled before the dialog went, the main window is handed the activation; otherwise no
@@ -196,13 +196,13 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
       }))
       << "roll " << AnalogOf(live, kRoll);
 
-  const auto pressPause = [&](int) { return input_.PressKey(VK_PAUSE); };
+  // Each a tap with no time between press and release: every press counts, however short.
+  const auto pressPause = [&](int) { return input_.TapKey(VK_PAUSE); };
   // Under Wine on a busy machine a press now and then goes unseen for seconds, while a press
   // after other input is taken; a person would nudge the mouse and press again.
   const auto nudgeAndPressPause = [&](int attempt) {
-    return (attempt == 0 || nudge()) && input_.PressKey(VK_PAUSE);
+    return (attempt == 0 || nudge()) && input_.TapKey(VK_PAUSE);
   };
-  const auto releasePause = [&] { return input_.ReleaseKey(VK_PAUSE); };
   // The last report before the park is where the stick must resume.
   JoystickReport parked{};
   JoystickReport atPause = live;
@@ -219,8 +219,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
               return false;
             },
             &parked, kInputTryMs);
-      },
-      releasePause))
+      }))
       << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
   EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
 
@@ -246,8 +245,7 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
               return reported;
             },
             kInputTryMs);
-      },
-      releasePause);
+      });
   ASSERT_TRUE(resumed) << "nothing was sent after the second press";
   EXPECT_EQ(AnalogOf(resumedReport, kRoll), AnalogOf(atPause, kRoll))
       << "the stick does not resume where it was";

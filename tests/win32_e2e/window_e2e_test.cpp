@@ -203,6 +203,37 @@ TEST_F(StickvaneWindow, ACaptureNamesTheNextKeyAndBindsIt) {
   EXPECT_TRUE(WaitForReport([](const JoystickReport& r) { return DigitalOf(r, 1) == 0; }));
 }
 
+// Only the input that ended a capture belongs to it: a click right after the key, with the key
+// still down, turns the page; a capture ended by a click on the capture window whose release
+// comes off every window leaves the next click on a tab working.
+TEST_F(StickvaneWindow, TheInputAfterTheEndOfACaptureReachesTheWindow) {
+  ASSERT_TRUE(window_.ClickTab(input_, 3));
+  HWND button = window_.DefineButton(kButton2Group, 5);
+  ASSERT_TRUE(ClickCentre(input_, button));
+  ASSERT_TRUE(WaitUntil([] { return VisibleCaptureWindow() != nullptr; }, kEventTimeoutMs));
+  ASSERT_TRUE(input_.PressKey('Z'));
+  ASSERT_TRUE(WaitUntil([&] { return ControlText(button) == "(Z)"; }, kEventTimeoutMs));
+  ASSERT_TRUE(window_.ClickTab(input_, 4)) << "the click after Z was lost";
+  ASSERT_TRUE(input_.ReleaseKey('Z'));
+
+  ASSERT_TRUE(window_.ClickTab(input_, 3));
+  button = window_.DefineButton(kButton2Group, 5);
+  ASSERT_TRUE(ClickCentre(input_, button));
+  HWND capturing = nullptr;
+  ASSERT_TRUE(
+      WaitUntil([&] { return (capturing = VisibleCaptureWindow()) != nullptr; }, kEventTimeoutMs));
+  RECT own{};
+  GetWindowRect(capturing, &own);
+  ASSERT_TRUE(input_.MoveTo((own.left + own.right) / 2, (own.top + own.bottom) / 2));
+  ASSERT_TRUE(input_.PressLeft());
+  ASSERT_TRUE(WaitUntil([&] { return ControlText(button) == "(Button1)"; }, kEventTimeoutMs));
+  RECT main{};
+  GetWindowRect(window_.Handle(), &main);
+  ASSERT_TRUE(input_.MoveTo(main.right + 20, main.bottom + 20));
+  ASSERT_TRUE(input_.ReleaseLeft());
+  EXPECT_TRUE(window_.ClickTab(input_, 5)) << "the click after the capture was lost";
+}
+
 // What the window holds, read back through the controls: every assignment caption of the
 // buttons page, every list box's pick and the active page.
 struct WindowState {

@@ -89,7 +89,10 @@ class FormPeer : public WindowPeer {
   std::optional<Rect> FrameBounds() const override {
     RECT frame{};
     if (!GetWindowRect(Handle(), &frame)) return std::nullopt;
-    return Rect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+    // The display's pixels; the layer places and sizes forms in the layout's, which the peer
+    // scales again on the way out.
+    return Rect{Unscaled(frame.left, dpi_), Unscaled(frame.top, dpi_),
+                Unscaled(frame.right - frame.left, dpi_), Unscaled(frame.bottom - frame.top, dpi_)};
   }
 
   void StyleChanged() override {

@@ -42,6 +42,10 @@ inline constexpr int kDesignDpi = 96;
 inline int Scaled(int value, int dpi) {
   return MulDiv(value, dpi, kDesignDpi);
 }
+// Back from the display's pixels to the layout's.
+inline int Unscaled(int value, int dpi) {
+  return MulDiv(value, kDesignDpi, dpi);
+}
 RECT ScaledRect(const Rect& bounds, int dpi);
 // The DPI of the control's form window (of the system before the form has one).
 int DpiOf(const Control& control);
