@@ -223,9 +223,9 @@ TEST_F(StickvaneAt144Dpi, SecondaryWindowsOpenCentredOverAMovedMainWindow) {
   expectCentred("Assign joystick button...");
   ASSERT_TRUE(input_.PressKey('Q'));
   ASSERT_TRUE(input_.ReleaseKey('Q'));
-  ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(FindWindowA("StickvaneForm",
-                                                                  "Assign joystick button...")); },
-                        kEventTimeoutMs));
+  ASSERT_TRUE(WaitUntil(
+      [] { return !IsWindowVisible(FindWindowA("StickvaneForm", "Assign joystick button...")); },
+      kEventTimeoutMs));
 
   ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
   expectCentred("Response");

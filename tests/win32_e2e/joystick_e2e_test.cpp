@@ -206,20 +206,20 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   // The last report before the park is where the stick must resume.
   JoystickReport parked{};
   JoystickReport atPause = live;
-  ASSERT_TRUE(GiveUntilSeen(
-      nudgeAndPressPause,
-      [&] {
-        return WaitForReport(
-            [&](const JoystickReport& r) {
-              if (AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
-                  AnalogOf(r, kYaw) == 16384) {
-                return true;
-              }
-              atPause = r;
-              return false;
-            },
-            &parked, kInputTryMs);
-      }))
+  ASSERT_TRUE(GiveUntilSeen(nudgeAndPressPause,
+                            [&] {
+                              return WaitForReport(
+                                  [&](const JoystickReport& r) {
+                                    if (AnalogOf(r, kRoll) == 16384 &&
+                                        AnalogOf(r, kPitch) == 16384 &&
+                                        AnalogOf(r, kYaw) == 16384) {
+                                      return true;
+                                    }
+                                    atPause = r;
+                                    return false;
+                                  },
+                                  &parked, kInputTryMs);
+                            }))
       << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
   EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
 
@@ -234,18 +234,16 @@ TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
   // move is fresh (see above), during the press.
   bool pointerBack = false;
   JoystickReport resumedReport{};
-  const bool resumed = GiveUntilSeen(
-      pressPause,
-      [&] {
-        return WaitUntil(
-            [&] {
-              const bool reported =
-                  WaitForReport([](const JoystickReport&) { return true; }, &resumedReport, 0);
-              pointerBack = pointerBack || WaitForPointerAt(before.x, before.y, 0);
-              return reported;
-            },
-            kInputTryMs);
-      });
+  const bool resumed = GiveUntilSeen(pressPause, [&] {
+    return WaitUntil(
+        [&] {
+          const bool reported =
+              WaitForReport([](const JoystickReport&) { return true; }, &resumedReport, 0);
+          pointerBack = pointerBack || WaitForPointerAt(before.x, before.y, 0);
+          return reported;
+        },
+        kInputTryMs);
+  });
   ASSERT_TRUE(resumed) << "nothing was sent after the second press";
   EXPECT_EQ(AnalogOf(resumedReport, kRoll), AnalogOf(atPause, kRoll))
       << "the stick does not resume where it was";
