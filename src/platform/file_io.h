@@ -24,10 +24,12 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path);
 
 // Replaces `path` (links followed to the file they name) by a file holding `text`. The new file
 // is written beside the old one under a temporary name of the program's own, flushed to the
-// disk and then renamed over it, so the old file stays whole whatever happens; the old file's
-// rights (and, where the system keeps them, its owner and group) carry over. Temporaries of the
-// same target left by an interrupted save are removed. False, with the old file untouched, when
-// the target is read-only or anything fails.
+// disk and then put in its place in one step, so the old file stays whole whatever happens; the
+// old file's rights carry over (POSIX: its mode, and owner and group where the system lets us;
+// Windows: its attributes, security descriptor and creation time, through ReplaceFileW). On
+// Windows a target briefly held open by another program is tried again for about a second.
+// Temporaries of the same target left by an interrupted save are removed. False, with the old file
+// untouched, when the target is read-only or anything fails.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view text);
 
 // The naming of those temporaries: "." + the target's name + ".stickvane-" + 8 hex digits +

@@ -11,6 +11,12 @@
 
 #include "config/presets.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <thread>
+#endif
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <signal.h>
 #include <sys/resource.h>
@@ -127,6 +133,42 @@ TEST_F(ConfigFileTest, SaveKeepsTheFilesRights) {
   ASSERT_TRUE(SaveConfigFile(file_, ZeroPreset()));
   EXPECT_EQ(fs::status(file_).permissions(), rights);
 }
+
+#if defined(_WIN32)
+TEST_F(ConfigFileTest, SaveKeepsTheFilesAttributesAndCreationTime) {
+  WriteBytes(file_, "old");
+  ASSERT_TRUE(SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  const auto created = [this] {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(file_.c_str(), GetFileExInfoStandard, &data);
+    return (static_cast<unsigned long long>(data.ftCreationTime.dwHighDateTime) << 32) |
+           data.ftCreationTime.dwLowDateTime;
+  };
+  const auto before = created();
+  Sleep(50);
+  ASSERT_TRUE(SaveConfigFile(file_, ZeroPreset()));
+  EXPECT_NE(GetFileAttributesW(file_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(created(), before);
+  EXPECT_NE(ReadBytes(file_), "old");
+}
+
+TEST_F(ConfigFileTest, SaveWaitsOutAFileHeldOpenForAMoment) {
+  WriteBytes(file_, "old");
+  // Held as a virus scanner holds it: nobody may delete or rename it while it is open.
+  HANDLE held = CreateFileW(file_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread release([held] {
+    Sleep(300);
+    CloseHandle(held);
+  });
+  const bool saved = SaveConfigFile(file_, ZeroPreset());
+  release.join();
+  EXPECT_TRUE(saved);
+  EXPECT_NE(ReadBytes(file_), "old");
+  EXPECT_EQ(FolderNames(), std::set<std::string>{"flight.qvx"}) << "a temporary was left";
+}
+#endif
 
 TEST_F(ConfigFileTest, SaveIntoMissingFolderFails) {
   EXPECT_FALSE(SaveConfigFile(folder_ / "missing" / "flight.qvx", ZeroPreset()));

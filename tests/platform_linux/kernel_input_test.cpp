@@ -8,7 +8,10 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "hook/input_status.h"
@@ -18,6 +21,7 @@
 #include "platform/linux/kernel_device_roles.h"
 #include "platform/linux/kernel_event_translator.h"
 #include "platform/linux/kernel_key_codes.h"
+#include "platform/linux/kernel_key_layout.h"
 
 namespace stickvane::platform::evdev {
 namespace {
@@ -92,6 +96,61 @@ TEST(KernelKeyTest, KeysGetTheCodesWindowsGivesTheirPlaces) {
   for (const Case& c : cases) {
     EXPECT_EQ(VirtualKeyOfKernelKey(c.code), c.vk) << "key code " << c.code;
   }
+}
+
+// The session's layout names each key as the X server's names it for the X11 source: the unshifted
+// symbol of the first group.
+TEST(KernelKeyLayout, TheSessionsLayoutNamesTheKeysAsTheX11SourceDoes) {
+  struct Case {
+    const char* layout;
+    unsigned code;
+    std::uint8_t vk;
+  };
+  const Case cases[] = {
+      {"us", KEY_Q, 'Q'},  {"us", KEY_A, 'A'}, {"us", KEY_Y, 'Y'},   {"fr", KEY_Q, 'A'},
+      {"fr", KEY_A, 'Q'},  {"fr", KEY_W, 'Z'}, {"fr", KEY_Z, 'W'},   {"fr", KEY_SEMICOLON, 'M'},
+      {"de", KEY_Y, 'Z'},  {"de", KEY_Z, 'Y'}, {"de", KEY_F1, 0x70}, {"de", KEY_LEFTSHIFT, 0xA0},
+      {"fr", BTN_LEFT, 0},
+  };
+  for (const Case& c : cases) {
+    const auto layout = KernelKeyLayout::Compile({c.layout, "", "", ""});
+    ASSERT_TRUE(layout) << "no keymap for " << c.layout;
+    EXPECT_EQ(layout->VirtualKeyOf(c.code), c.vk) << c.layout << " key code " << c.code;
+  }
+  EXPECT_FALSE(KernelKeyLayout::Compile({"no-such-layout", "", "", ""}));
+  // Without a keymap, the US places.
+  EXPECT_EQ(KernelKeyLayout().VirtualKeyOf(KEY_Q), 'Q');
+}
+
+// The US layout names every key of a PC keyboard as the US places do. Beyond them X has names of
+// its own (the keypad's comma is its decimal key, F13 and up are media keys), which both sources
+// then follow.
+TEST(KernelKeyLayout, TheUsLayoutGivesTheUsPlacesOfEveryKeyOfAPcKeyboard) {
+  const auto us = KernelKeyLayout::Compile({"us", "", "", ""});
+  ASSERT_TRUE(us);
+  for (unsigned code = KEY_ESC; code <= KEY_DELETE; ++code) {
+    if (code == 84) continue;  // no key has this number; X puts its third-level shift there
+    EXPECT_EQ(us->VirtualKeyOf(code), VirtualKeyOfKernelKey(code)) << "key code " << code;
+  }
+}
+
+TEST(KernelKeyLayout, TheSystemsSettingsNameTheLayout) {
+  const std::string file = testing::TempDir() + "keyboard";
+  {
+    std::ofstream out(file);
+    out << "# KEYBOARD CONFIGURATION FILE\nXKBMODEL=\"pc105\"\nXKBLAYOUT=\"fr\"\n"
+           "XKBVARIANT=\"azerty\"\nXKBOPTIONS=\"\"\n";
+  }
+  unsetenv("XKB_DEFAULT_LAYOUT");
+  LayoutNames names = SystemLayoutNames(file.c_str());
+  EXPECT_EQ(names.layout, "fr");
+  EXPECT_EQ(names.variant, "azerty");
+  EXPECT_EQ(names.model, "pc105");
+  setenv("XKB_DEFAULT_LAYOUT", "de", 1);
+  names = SystemLayoutNames(file.c_str());
+  unsetenv("XKB_DEFAULT_LAYOUT");
+  EXPECT_EQ(names.layout, "de") << "the environment comes first";
+  EXPECT_EQ(SystemLayoutNames("/nonexistent/keyboard").layout, "");
 }
 
 // The records the translator hands on, copied out.

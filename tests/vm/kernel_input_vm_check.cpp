@@ -17,6 +17,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -433,12 +435,30 @@ int RunUnprivileged() {
              : 1;
 }
 
-// The same program again, without root's rights.
-void CheckUnprivilegedProblem(const char* self) {
+// The same program again, without root's rights. The host's build folder may lie where nobody
+// cannot reach it (a checkout in a folder of mode 700), so a copy of the program in the guest's
+// own temporary folder runs instead.
+void CheckUnprivilegedProblem() {
+  const char* folder = std::getenv("TMPDIR");
+  const std::filesystem::path copy =
+      std::filesystem::path(folder != nullptr ? folder : "/tmp") / "kernel_input_vm_check";
+  std::error_code error;
+  std::filesystem::copy_file("/proc/self/exe", copy,
+                             std::filesystem::copy_options::overwrite_existing, error);
+  if (!error) {
+    std::filesystem::permissions(
+        copy,
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+            std::filesystem::perms::others_exec,
+        error);
+  }
+  Expect(!error, "a copy of the program for nobody: " + error.message());
+  const std::string self = copy.string();
   const pid_t pid = fork();
   if (pid == 0) {
     if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-    execl(self, self, "--unprivileged", static_cast<char*>(nullptr));
+    execl(self.c_str(), self.c_str(), "--unprivileged", static_cast<char*>(nullptr));
     _exit(4);
   }
   int status = -1;
@@ -451,6 +471,6 @@ int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--unprivileged") return RunUnprivileged();
   const int status = Run();
-  CheckUnprivilegedProblem(argv[0]);
+  CheckUnprivilegedProblem();
   return Finish("kernel input check", status);
 }

@@ -154,7 +154,7 @@ void EventTranslator::HandleKey(unsigned code, int value) {
     sink_.Deliver(HookKind::Mouse, message->message, &record);
     return;
   }
-  const std::uint8_t vk = VirtualKeyOfKernelKey(code);
+  const std::uint8_t vk = layout_.VirtualKeyOf(code);
   if (vk == 0) return;
   const unsigned message = keyMessages_.MessageFor(vk, down);
   win::DWORD flags = down ? 0 : kKeyUp;

@@ -9,6 +9,7 @@
 
 #include "hook/win_types.h"
 #include "platform/input_hooks.h"
+#include "platform/linux/kernel_key_layout.h"
 #include "platform/linux/key_codes.h"
 
 namespace stickvane::platform::evdev {
@@ -41,6 +42,9 @@ class EventTranslator {
  public:
   explicit EventTranslator(RecordSink& sink) : sink_(sink) {}
 
+  // Keys are named by their place on a US keyboard until a layout is given.
+  void SetKeyLayout(const KernelKeyLayout& layout) { layout_ = layout; }
+
   // The primary screen's size in pixels. The pointer is held inside it; the first known size
   // puts the pointer in the middle, as nothing tells where the visible pointer is.
   void SetScreenSize(int width, int height);
@@ -65,6 +69,7 @@ class EventTranslator {
   int ClampY(std::int64_t y) const;
 
   RecordSink& sink_;
+  KernelKeyLayout layout_;
   int width_ = 0;
   int height_ = 0;
   bool placed_ = false;

@@ -125,6 +125,8 @@ InputSource::InputSource(udev* context, udev_monitor* monitor)
     QObject::connect(monitorNotifier_.get(), &QSocketNotifier::activated, context_.get(),
                      [this] { ReadMonitor(); });
   }
+  // The session's keyboard layout names the keys, as the X server's does for the X11 source.
+  translator_.SetKeyLayout(KernelKeyLayout::ForSystem());
   // Made before the scan, so the scan already passes it over.
   if (!pointer_->Open()) pointer_.reset();
   ScanDevices();

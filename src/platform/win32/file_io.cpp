@@ -47,6 +47,30 @@ class HandleStream : public std::istream {
   HandleBuffer buffer_;
 };
 
+// Another program (an indexer, a virus scanner) may hold the file open for a moment.
+bool BrieflyHeld(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+         error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_ACCESS_DENIED;
+}
+
+// Puts the written file in the target's place: over an existing file with ReplaceFileW, which
+// keeps the replaced file's attributes, security descriptor and creation time; as a new file
+// with a rename. A file held open by another program is tried again a few times within about
+// a second.
+bool PutInPlace(const fs::path& written, const fs::path& target, bool exists) {
+  constexpr int kTries = 10;
+  constexpr DWORD kPauseMs = 100;
+  for (int attempt = 0;; ++attempt) {
+    const bool done =
+        exists ? ReplaceFileW(target.c_str(), written.c_str(), nullptr,
+                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE
+               : MoveFileExW(written.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (done) return true;
+    if (attempt + 1 == kTries || !BrieflyHeld(GetLastError())) return false;
+    Sleep(kPauseMs);
+  }
+}
+
 bool WriteAll(HANDLE file, std::string_view text) {
   while (!text.empty()) {
     DWORD written = 0;
@@ -62,15 +86,12 @@ bool WriteAll(HANDLE file, std::string_view text) {
 OpenedFile OpenRegularFile(const fs::path& path) {
   // A folder does not open without backup semantics; a pipe or a device (CON, NUL, COM1)
   // opens, and is refused by its type before anything is read.
-  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return {nullptr, "The file cannot be opened for reading."};
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
-    CloseHandle(handle);
-    return {nullptr, "It is not a regular file."};
-  }
-  return {std::make_unique<HandleStream>(handle), {}};
+  UniqueHandle handle(CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle.valid()) return {nullptr, "The file cannot be opened for reading."};
+  if (GetFileType(handle.get()) != FILE_TYPE_DISK) return {nullptr, "It is not a regular file."};
+  return {std::make_unique<HandleStream>(handle.release()), {}};
 }
 
 bool ReplaceFileContents(const fs::path& path, std::string_view text) {
@@ -97,8 +118,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     bool good = WriteAll(file.get(), text);
     good = good && FlushFileBuffers(file.get()) != FALSE;
     good = file.Close() && good;
-    good = good && MoveFileExW(temporary.c_str(), target.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    good = good && PutInPlace(temporary, target, exists);
     if (!good) {
       DeleteFileW(temporary.c_str());
       return false;
