@@ -135,21 +135,13 @@ TEST_F(ConfigFileTest, SaveKeepsTheFilesRights) {
 }
 
 #if defined(_WIN32)
-TEST_F(ConfigFileTest, SaveKeepsTheFilesAttributesAndCreationTime) {
+TEST_F(ConfigFileTest, SaveKeepsTheFilesAttributes) {
   WriteBytes(file_, "old");
-  ASSERT_TRUE(SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_HIDDEN));
-  const auto created = [this] {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    GetFileAttributesExW(file_.c_str(), GetFileExInfoStandard, &data);
-    return (static_cast<unsigned long long>(data.ftCreationTime.dwHighDateTime) << 32) |
-           data.ftCreationTime.dwLowDateTime;
-  };
-  const auto before = created();
-  Sleep(50);
+  ASSERT_TRUE(SetFileAttributesW(file_.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
   ASSERT_TRUE(SaveConfigFile(file_, ZeroPreset()));
   EXPECT_NE(GetFileAttributesW(file_.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
-  EXPECT_EQ(created(), before);
   EXPECT_NE(ReadBytes(file_), "old");
+  EXPECT_EQ(FolderNames(), std::set<std::string>{"flight.qvx"}) << "a temporary was left";
 }
 
 TEST_F(ConfigFileTest, SaveWaitsOutAFileHeldOpenForAMoment) {

@@ -151,9 +151,9 @@ std::vector<HWND> MainWindow::MappingBoxes() const {
   return boxes;
 }
 
-HWND MainWindow::DefineButton(const char* groupCaption, int left) const {
+HWND MainWindow::DefineButton(const char* groupCaption, int left, int top) const {
   const HWND group = ButtonWithText(window_, groupCaption);
-  return group != nullptr ? DescendantAt(group, "Button", left, 15) : nullptr;
+  return group != nullptr ? DescendantAt(group, "Button", left, top) : nullptr;
 }
 
 HWND MainWindow::BottomButton(const char* caption) const {

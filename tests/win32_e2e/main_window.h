@@ -48,7 +48,7 @@ class MainWindow {
   std::vector<HWND> MappingBoxes() const;
 
   // The define button at `left` in the assignment group with this caption.
-  HWND DefineButton(const char* groupCaption, int left) const;
+  HWND DefineButton(const char* groupCaption, int left, int top = 15) const;
   // A button of the bottom row, by its caption.
   HWND BottomButton(const char* caption) const;
 

@@ -53,6 +53,16 @@ bool BrieflyHeld(DWORD error) {
          error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_ACCESS_DENIED;
 }
 
+// Whether the target may be replaced now: another program holding it open without sharing its
+// deletion refuses it. Asked first, since a replacement refused half-way may leave files of the
+// system's behind.
+bool Replaceable(const fs::path& target) {
+  UniqueHandle probe(CreateFileW(target.c_str(), DELETE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return probe.valid() || !BrieflyHeld(GetLastError());
+}
+
 // Puts the written file in the target's place: over an existing file with ReplaceFileW, which
 // keeps the replaced file's attributes, security descriptor and creation time; as a new file
 // with a rename. A file held open by another program is tried again a few times within about
@@ -61,14 +71,27 @@ bool PutInPlace(const fs::path& written, const fs::path& target, bool exists) {
   constexpr int kTries = 10;
   constexpr DWORD kPauseMs = 100;
   for (int attempt = 0;; ++attempt) {
+    if (exists && !Replaceable(target) && attempt + 1 < kTries) {
+      Sleep(kPauseMs);
+      continue;
+    }
     const bool done =
         exists ? ReplaceFileW(target.c_str(), written.c_str(), nullptr,
                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE
                : MoveFileExW(written.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
     if (done) return true;
-    if (attempt + 1 == kTries || !BrieflyHeld(GetLastError())) return false;
+    if (attempt + 1 >= kTries || !BrieflyHeld(GetLastError())) return false;
     Sleep(kPauseMs);
   }
+}
+
+// The old file's attributes, given to the new one before it takes the old one's place:
+// ReplaceFileW does so itself on Windows, not every implementation of it does (Wine's).
+void TakeOverAttributes(const WIN32_FILE_ATTRIBUTE_DATA& old, const fs::path& written) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  const DWORD kept = old.dwFileAttributes & kKept;
+  if (kept != 0) SetFileAttributesW(written.c_str(), kept);
 }
 
 bool WriteAll(HANDLE file, std::string_view text) {
@@ -98,9 +121,10 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
   fs::path temporary;
   try {
     const fs::path target = detail::ResolveLinks(path);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    WIN32_FILE_ATTRIBUTE_DATA old{};
+    const bool exists = GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &old) != FALSE;
+    if (exists &&
+        (old.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
       return false;
     }
     detail::RemoveStaleTemporaries(target);
@@ -118,6 +142,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     bool good = WriteAll(file.get(), text);
     good = good && FlushFileBuffers(file.get()) != FALSE;
     good = file.Close() && good;
+    if (good && exists) TakeOverAttributes(old, temporary);
     good = good && PutInPlace(temporary, target, exists);
     if (!good) {
       DeleteFileW(temporary.c_str());
