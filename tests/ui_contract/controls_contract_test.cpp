@@ -207,6 +207,18 @@ TEST_F(ControlsContract, TypedKeysPassTheFilterAndMoveTheSpinner) {
   }
 }
 
+TEST_F(ControlsContract, CtrlAThroughTheFilterSelectsTheWholeText) {
+  // As the response dialog's edits take it; the main window's filter drops it.
+  edit.OnKeyPress = [](Component*, char& key) {
+    if ((key < '0' || key > '9') && key != 1) key = '\0';
+  };
+  edit.SetText("250");
+  Pump();
+  driver->Type(edit, {'1', Key::SelectAll, '7'});
+  EXPECT_EQ(edit.Text(), "7");
+  EXPECT_EQ(driver->NativeText(edit), "7");
+}
+
 TEST_F(ControlsContract, ArrowClicksAndArrowKeysStepTheSpinnerWithinItsRange) {
   struct Click {
     int start;

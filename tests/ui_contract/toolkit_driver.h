@@ -19,8 +19,9 @@ class UpDown;
 
 namespace test {
 
-// Keys that type no character, or whose character the filter must still see (Backspace).
-enum class Key { Backspace, Delete, Home, Right, Up, Down };
+// Keys that type no character, or whose character the filter must still see (Backspace, and
+// Ctrl+A, character 1).
+enum class Key { Backspace, Delete, Home, Right, Up, Down, SelectAll };
 // One key pressed and released: a printable character or one of the keys above.
 using Keystroke = std::variant<char, Key>;
 

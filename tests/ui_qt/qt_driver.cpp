@@ -50,6 +50,8 @@ std::pair<Qt::Key, QString> QtKeyOf(const Keystroke& stroke) {
       return {Qt::Key_Up, ""};
     case Key::Down:
       return {Qt::Key_Down, ""};
+    case Key::SelectAll:
+      return {Qt::Key_A, QString(QChar(1))};
   }
   return {Qt::Key_unknown, ""};
 }
@@ -126,7 +128,10 @@ class QtDriver : public ToolkitDriver {
     widget->setFocus();
     for (const Keystroke& stroke : keys) {
       const auto [key, text] = QtKeyOf(stroke);
-      QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier);
+      const bool withControl =
+          std::holds_alternative<Key>(stroke) && std::get<Key>(stroke) == Key::SelectAll;
+      QTest::sendKeyEvent(QTest::Click, widget, key, text,
+                          withControl ? Qt::ControlModifier : Qt::NoModifier);
     }
   }
 

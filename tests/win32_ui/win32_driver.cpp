@@ -73,6 +73,8 @@ std::pair<WPARAM, char> VirtualKeyOf(const Keystroke& stroke) {
       return {VK_UP, '\0'};
     case Key::Down:
       return {VK_DOWN, '\0'};
+    case Key::SelectAll:
+      return {'A', '\x01'};
   }
   return {0, '\0'};
 }

@@ -12,6 +12,8 @@ namespace stickvane::ui::win32 {
 
 namespace {
 
+constexpr char kSelectAll = 1;  // Ctrl+A's character
+
 class EditPeer : public WindowPeer {
  public:
   explicit EditPeer(Edit& edit) : WindowPeer(edit), edit_(edit) {
@@ -43,6 +45,11 @@ class EditPeer : public WindowPeer {
         // filter; a dropped one never reaches the EDIT.
         const char key = edit_.FilterKey(static_cast<char>(wParam));
         if (key == '\0') return 0;
+        if (key == kSelectAll) {
+          // Not every EDIT takes Ctrl+A (character 1) for selecting the whole text.
+          SendMessageA(Handle(), EM_SETSEL, 0, -1);
+          return 0;
+        }
         return CallDefault(message, static_cast<unsigned char>(key), lParam);
       }
       case WM_KEYDOWN:
