@@ -230,7 +230,7 @@ void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
   }
 }
 
-std::optional<win::POINT> InputSource::QueryPointer() {
+std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const {
   Window rootReturn = None;
   Window child = None;
   int rootX = 0;
@@ -239,10 +239,10 @@ std::optional<win::POINT> InputSource::QueryPointer() {
   int windowY = 0;
   unsigned int buttons = 0;
   // False when the pointer is on another X screen, where it is not on the primary screen.
-  if (!XQueryPointer(display_.get(), root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY,
-                     &buttons)) {
-    return std::nullopt;
-  }
+  const bool onThisScreen = XQueryPointer(display_.get(), root_, &rootReturn, &child, &rootX,
+                                          &rootY, &windowX, &windowY, &buttons) != 0;
+  if (buttonMask != nullptr) *buttonMask = buttons;
+  if (!onThisScreen) return std::nullopt;
   // Relative to the primary screen's top-left corner, as Windows' coordinates are.
   return win::POINT{rootX - primary_.x, rootY - primary_.y};
 }
@@ -311,14 +311,8 @@ bool InputSource::IsDownNow(std::int32_t code) const {
       break;
   }
   if (buttonMask != 0) {
-    Window rootReturn = None;
-    Window child = None;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
     unsigned buttons = 0;
-    XQueryPointer(d, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &buttons);
+    QueryPointer(&buttons);
     return (buttons & buttonMask) != 0;
   }
   const std::optional<unsigned> kernelCode = KernelCodeOfSeenKey(code);

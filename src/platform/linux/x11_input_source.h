@@ -72,7 +72,8 @@ class InputSource : public RegisteredSource<InputSource> {
   void ProcessLeftoversSoon();
   // Where the pointer is now, relative to the primary screen; nothing when it is on another X
   // screen.
-  std::optional<win::POINT> QueryPointer();
+  // With `buttonMask`, the buttons held too (as core masks), wherever the pointer is.
+  std::optional<win::POINT> QueryPointer(unsigned* buttonMask = nullptr) const;
   // Reports a position as a move: always, or only when it differs from the last one reported.
   void ReportMove(win::POINT position, bool always, win::DWORD flags = 0);
 
