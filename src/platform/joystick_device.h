@@ -5,7 +5,8 @@
 // one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
 // that run the whole program.
 //   linux/joystick_device.cpp  a uinput device (uinput_joystick.cpp)
-//   win32/joystick_device.cpp  the driver's control device, \\.\VextorIOCTL1
+//   win32/joystick_device.cpp  the driver's control device, \\.\VextorIOCTL1, and when it
+//                              cannot be opened vJoy (vjoy_joystick.cpp)
 //   fake/joystick_device.cpp   records the reports; a test makes opening or a send fail
 // Tests that run the real Linux platform link a joystick of their own in place of this file's:
 // stickvane_platform_linux_desktop is the Linux platform without it.

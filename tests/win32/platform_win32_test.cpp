@@ -9,6 +9,7 @@
 
 #include "platform/library.h"
 #include "platform/win32/system_error.h"
+#include "platform/win32/vjoy_joystick.h"
 
 namespace stickvane::platform {
 namespace {
@@ -59,6 +60,46 @@ TEST(SystemFailureTest, TheSystemsWordsMakeOneLineWithTheNumber) {
   EXPECT_EQ(known.find_first_of("\r\n"), std::string::npos) << known;
   // A code the system has no words for still says which it was.
   EXPECT_EQ(SystemErrorText(0x2000ABCD), "error 536914893");
+}
+
+// A report's axis value on a vJoy device's range: the ends on the ends, the centre on the centre,
+// whatever the range.
+TEST(VJoyAxisTest, TheReportsRangeLandsOnTheDevicesRange) {
+  const struct {
+    std::int32_t value;
+    LONG minimum, maximum, expected;
+  } cases[] = {
+      {1, 0, 32767, 0},      {32767, 0, 32767, 32767}, {16384, 0, 32767, 16384},
+      {1, 1, 32768, 1},      {32767, 1, 32768, 32768}, {16384, 1, 32768, 16385},
+      {16384, -100, 100, 0}, {1, -100, 100, -100},     {32767, -100, 100, 100},
+      {0, 0, 32767, 0},      {40000, 0, 32767, 32767}, {8192, 0, 1000, 250},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VJoyAxisValue(c.value, c.minimum, c.maximum), c.expected)
+        << c.value << " on " << c.minimum << ".." << c.maximum;
+  }
+}
+
+// vJoy's library where its installer recorded the installation: its uninstall entry's
+// InstallLocation, x64 under it.
+TEST(VJoyAxisTest, TheInstalledLibraryIsFoundThroughTheUninstallEntry) {
+  constexpr wchar_t kEntry[] =
+      L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\stickvane-test-vjoy_is1";
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kEntry, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_64KEY,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const auto set = [key](const wchar_t* name, const std::wstring& value) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  };
+  set(L"DisplayName", L"vJoy Device Driver");
+  set(L"InstallLocation", L"C:\\Program Files\\vJoy");
+  RegCloseKey(key);
+  const std::wstring found = InstalledVJoyLibrary();
+  RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kEntry, KEY_WOW64_64KEY, 0);
+  EXPECT_EQ(found, L"C:\\Program Files\\vJoy\\x64\\vJoyInterface.dll");
+  EXPECT_EQ(InstalledVJoyLibrary(), L"") << "without the entry";
 }
 
 }  // namespace

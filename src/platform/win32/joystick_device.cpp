@@ -4,6 +4,7 @@
 
 #include "platform/win32/system_error.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/vjoy_joystick.h"
 
 namespace stickvane::platform {
 
@@ -43,10 +44,34 @@ class DriverJoystick final : public JoystickDevice {
   UniqueHandle device_;
 };
 
+// The driver's control device first, exactly as described; only when it cannot be opened,
+// vJoy. Each report goes to the one that opened.
+class FirstThatOpens final : public JoystickDevice {
+ public:
+  bool Open() override {
+    for (auto& channel : channels_) {
+      if (channel->Open()) {
+        open_ = channel.get();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool Send(const JoystickReport& report) override {
+    return open_ != nullptr && open_->Send(report);
+  }
+
+ private:
+  std::unique_ptr<JoystickDevice> channels_[2] = {std::make_unique<DriverJoystick>(),
+                                                  CreateVJoyJoystick()};
+  JoystickDevice* open_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<JoystickDevice> CreateVirtualJoystick() {
-  return std::make_unique<DriverJoystick>();
+  return std::make_unique<FirstThatOpens>();
 }
 
 }  // namespace stickvane::platform

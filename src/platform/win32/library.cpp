@@ -4,30 +4,12 @@
 
 #include <string>
 
+#include "platform/win32/module_loading.h"
 #include "platform/win32/system_error.h"
 
 namespace stickvane::platform {
 
 namespace {
-
-// The running program's own path. Paths longer than MAX_PATH are possible, and the system
-// truncates silently (returning the buffer's size), so grow the buffer until it fits.
-std::wstring ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) {
-      LogSystemFailure("cannot find the program's own path", GetLastError());
-      return {};
-    }
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    if (path.size() >= 32768) return {};  // beyond the longest path the system accepts
-    path.resize(path.size() * 2);
-  }
-}
 
 std::wstring Widen(const std::string& text) {
   if (text.empty()) return {};
@@ -36,19 +18,6 @@ std::wstring Widen(const std::string& text) {
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
   return wide;
-}
-
-HMODULE LoadByFullPath(const std::wstring& path) {
-  // Only the library's own folder and System32 for anything it imports in turn: never the
-  // current folder or PATH.
-  HMODULE module = LoadLibraryExW(path.c_str(), nullptr,
-                                  LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
-  // Systems without the restricted search flags (Windows 7 before KB2533623) reject them as an
-  // invalid parameter; the full path still pins the library itself.
-  if (module == nullptr && GetLastError() == ERROR_INVALID_PARAMETER) {
-    module = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-  }
-  return module;
 }
 
 }  // namespace
@@ -61,12 +30,10 @@ std::string HookLibraryFileName() {
 void SetStartPath(const char*) {}
 
 std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileName) {
-  std::wstring path = ProgramPath();
-  const std::size_t separator = path.find_last_of(L"\\/");
-  if (path.empty() || separator == std::wstring::npos) return nullptr;
-  path.erase(separator + 1);
+  std::wstring path = ProgramFolder();
+  if (path.empty()) return nullptr;
   path += Widen(fileName);
-  HMODULE module = LoadByFullPath(path);
+  HMODULE module = LoadModuleAt(path);
   if (module == nullptr) {
     // The user sees only that the library cannot be loaded; the reason is for whoever looks.
     const DWORD error = GetLastError();
