@@ -24,14 +24,18 @@ void SetPauseKey(PauseState& pause, std::int32_t key, std::uint32_t presses) {
   if (key == pause.key) return;
   pause.key = key;
   pause.pressesTaken = presses;
+  pause.keyHeld = true;
 }
 
 bool UpdatePause(const InputStatus& status, PauseState& pause, std::uint32_t presses,
                  JoystickChannel& channel, PointerInjector& pointer) {
   if (pause.key == 0 && !pause.paused) return false;
   // Unsigned: the count may have wrapped around since the last tick.
-  const std::uint32_t newPresses = pause.key != 0 ? presses - pause.pressesTaken : 0;
+  std::uint32_t newPresses = pause.key != 0 ? presses - pause.pressesTaken : 0;
   pause.pressesTaken = presses;
+  const bool down = pause.key != 0 && IsKeyDown(status, pause.key);
+  if (newPresses == 0 && down && !pause.keyHeld) newPresses = 1;
+  pause.keyHeld = down;
   const bool pressed = newPresses % 2 == 1;
   if (!pause.paused) {
     if (!pressed) return false;

@@ -79,7 +79,9 @@ void Application::HoldUserInput(std::function<std::int32_t()> heardSoFar) {
 }
 
 void Application::HoldInputOf(std::int32_t code) {
-  if (phase_ == HoldPhase::Holding && heldCode_ == code) return;
+  // Only a capture still waiting turns into a hold: one whose input has come and gone (its
+  // release already seen) holds nothing more.
+  if (phase_ != HoldPhase::Capturing) return;
   phase_ = HoldPhase::Holding;
   heldCode_ = code;
   heldPressTaken_ = pressTakenWhileCapturing_ == code;
@@ -134,7 +136,7 @@ bool Application::Swallows(UserInput input, std::int32_t code, bool button) {
     // The hooks may already know what ended the capture; then only that is the capture's.
     const std::int32_t heard = heardSoFar_ ? heardSoFar_() : 0;
     if (heard == 0) {
-      if (input == UserInput::Press) pressTakenWhileCapturing_ = code;
+      if (input != UserInput::Release) pressTakenWhileCapturing_ = code;
       return true;
     }
     HoldInputOf(heard);
@@ -142,6 +144,10 @@ bool Application::Swallows(UserInput input, std::int32_t code, bool button) {
   if (code != heldCode_) return false;
   if (input == UserInput::Release) {
     EndHold();
+    return true;
+  }
+  if (input == UserInput::Repeat) {
+    heldPressTaken_ = true;
     return true;
   }
   if (!heldPressTaken_) {

@@ -11,7 +11,9 @@ namespace stickvane::ui {
 
 class Form;
 
-enum class UserInput { Press, Release };
+// Repeat: a key's auto-repeat (a press, or the release toolkits send with it), and a button's
+// double-click, which follows its press.
+enum class UserInput { Press, Release, Repeat };
 
 struct HintTimings {
   int pauseMs = 500;       // pointer rest before a tool tip shows

@@ -98,8 +98,8 @@ void WaitMessage();
 // release, and is handled before any later timer message.
 void AfterSentInput(std::function<void()> done);
 // Qt: input_hold.cpp, as AfterSentInput, for a key or button the hooks heard pressed: once its
-// press has been handled, if it came to one of our windows at all. Win32 and headless never
-// call it: a press there comes to our window after its hook call and before any later input.
+// press has been handled, if it came to one of our windows at all. Win32 and headless do
+// nothing: a press there comes to our window after its hook call and before any later input.
 void AfterSentPress(std::function<void()> done);
 
 // modal_windows.cpp: modal, without an owner window, with a single OK button.

@@ -101,7 +101,9 @@ for round in 1 2 3; do
     xdotool key k
     wait_until 3 capture_gone || fail "round $round: K did not end the capture"
   done
-  kill -KILL "$xvfb_pid"
+  # SIGTERM: the server closes every connection and removes its socket and lock, so the next
+  # server on that display number starts cleanly.
+  kill -TERM "$xvfb_pid"
   kill -TERM "$pid"
   expect_status 1 "round $round: the display went away"
   if grep -Eq 'Segmentation|Aborted|AddressSanitizer|runtime error' "$log"; then

@@ -135,15 +135,42 @@ TEST_F(PauseKeyTest, EveryPressTurnsThePauseOverHoweverShort) {
   EXPECT_FALSE(state.pause.paused);
 }
 
+TEST_F(PauseKeyTest, APressTheCountMissedCountsOnceTheRecordShowsIt) {
+  Start();
+  Tick();
+  // The hook that counts was dropped by the system: the count stands still.
+  status.Keys[kPause] = 1;
+  Tick();
+  EXPECT_TRUE(state.pause.paused);
+  Tick();
+  EXPECT_TRUE(state.pause.paused) << "held, it is still one press";
+  status.Keys[kPause] = 0;
+  Tick();
+  status.Keys[kPause] = 1;
+  Tick();
+  EXPECT_FALSE(state.pause.paused);
+  // Counted and shown by the record at once: one press, not two.
+  status.Keys[kPause] = 0;
+  Tick();
+  status.Keys[kPause] = 1;
+  ++pausePresses;
+  Tick();
+  EXPECT_TRUE(state.pause.paused);
+}
+
 TEST_F(PauseKeyTest, PressesBeforeAKeyIsSetAndOtherKeysTurnNothing) {
   Start();
-  // The press that assigned the key was counted before it was set: it is no press of the pause.
+  // The press that assigned the key was counted before it was set, and the key is still held
+  // from it: it is no press of the pause.
+  status.Keys[kKeyA] = 1;
   SetPauseKey(state.pause, kKeyA, 3);
   RunEmulationTick(status, state, channel, pointer, observer, 3);
-  EXPECT_FALSE(state.pause.paused);
-  status.Keys[kKeyA] = 1;  // held down, no new press
   RunEmulationTick(status, state, channel, pointer, observer, 3);
   EXPECT_FALSE(state.pause.paused);
+  status.Keys[kKeyA] = 0;
+  RunEmulationTick(status, state, channel, pointer, observer, 3);
+  EXPECT_FALSE(state.pause.paused);
+  status.Keys[kKeyA] = 1;
   RunEmulationTick(status, state, channel, pointer, observer, 4);
   ASSERT_TRUE(state.pause.paused);
 

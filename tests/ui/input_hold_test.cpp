@@ -77,14 +77,44 @@ TEST_F(InputHoldTest, ThePressThatArrivesAfterTheHooksHeardItIsStillHeld) {
 }
 
 TEST_F(InputHoldTest, AReleaseStillOnItsWayEndsOnlyTheHoldItWasAskedFor) {
+  headless::DeferSentInput(true);
   app.HoldUserInput([] { return 'A'; });
   app.HoldInputOf('A');
-  app.ReleaseUserInput();
+  app.ReleaseUserInput();  // waits for the input on its way
   app.HoldUserInput([] { return 'B'; });
   app.HoldInputOf('B');
-  EXPECT_EQ(app.HeldInput(), 'B');
-  app.EndUserInputHold();
+  headless::DeliverSentInput();
+  EXPECT_EQ(app.HeldInput(), 'B') << "the end of the hold of A ended the hold of B";
+  app.ReleaseUserInput();
+  EXPECT_TRUE(app.UserInputHeld()) << "ended before the input on its way arrived";
+  headless::DeferSentInput(false);
   EXPECT_FALSE(app.UserInputHeld());
+}
+
+TEST_F(InputHoldTest, RepeatsAndDoubleClicksOfTheHeldInputStayHeld) {
+  app.HoldUserInput([] { return kLeftButton; });
+  Play(app, {{"the press that ends the capture", UserInput::Press, true, kLeftButton, true},
+             {"its double-click", UserInput::Repeat, true, kLeftButton, true},
+             {"its release", UserInput::Release, true, kLeftButton, true}});
+  EXPECT_FALSE(app.UserInputHeld());
+
+  app.HoldUserInput([] { return 'Z'; });
+  Play(app, {{"the key's press", UserInput::Press, false, 'Z', true},
+             {"an auto-repeat's release", UserInput::Repeat, false, 'Z', true},
+             {"an auto-repeat's press", UserInput::Repeat, false, 'Z', true}});
+  EXPECT_TRUE(app.UserInputHeld());
+  Play(app, {{"the real release", UserInput::Release, false, 'Z', true}});
+  EXPECT_FALSE(app.UserInputHeld());
+}
+
+TEST_F(InputHoldTest, ACaptureWhoseInputCameAndWentHoldsNothingAfterwards) {
+  // The press and the release both reached a window while the capture still waited.
+  app.HoldUserInput([] { return kLeftButton; });
+  Play(app, {{"press", UserInput::Press, true, kLeftButton, true},
+             {"release", UserInput::Release, true, kLeftButton, true}});
+  app.HoldInputOf(kLeftButton);  // as the capture does once it sees the code
+  EXPECT_FALSE(app.UserInputHeld());
+  Play(app, {{"the next click", UserInput::Press, true, kLeftButton, false}});
 }
 
 }  // namespace

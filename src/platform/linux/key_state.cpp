@@ -10,11 +10,15 @@ namespace stickvane::platform {
 
 namespace {
 
+// Key numbers of the kernel's (KEY_MAX is 0x2ff).
+constexpr std::size_t kKernelKeys = 0x300;
+
 struct SeenKeys {
   PressCounter presses;
   // The kernel's number of each key by its code, as the sources last reported it: the system is
-  // asked about keys by that number.
+  // asked about keys by that number. And the other way round, for the toolkit's key events.
   std::array<std::uint16_t, kKeyCount> kernelCodes{};
+  std::array<std::uint8_t, kKernelKeys> codesOfKernel{};
 };
 
 SeenKeys& Seen() {
@@ -32,8 +36,9 @@ void NoteHookCall(HookKind kind, unsigned message, const void* record) {
   }
   const auto& key = *static_cast<const win::KBDLLHOOKSTRUCT*>(record);
   seen.presses.CountKey(message, key);
-  if (key.vkCode > 0 && key.vkCode < kKeyCount && key.scanCode <= 0xFFFF) {
+  if (key.vkCode > 0 && key.vkCode < kKeyCount && key.scanCode < kKernelKeys) {
     seen.kernelCodes[key.vkCode] = static_cast<std::uint16_t>(key.scanCode);
+    seen.codesOfKernel[key.scanCode] = static_cast<std::uint8_t>(key.vkCode);
   }
 }
 
@@ -56,12 +61,8 @@ std::int32_t KeyCodeOfToolkitKey(long nativeKey) {
   // Both toolkits' platforms (xcb, Wayland) give the X keycode: the kernel's number plus 8.
   constexpr long kKeycodeOffset = 8;
   const long kernel = nativeKey - kKeycodeOffset;
-  if (kernel <= 0) return 0;
-  const auto& codes = Seen().kernelCodes;
-  for (std::size_t code = 1; code < codes.size(); ++code) {
-    if (codes[code] == kernel) return static_cast<std::int32_t>(code);
-  }
-  return 0;
+  if (kernel <= 0 || static_cast<std::size_t>(kernel) >= kKernelKeys) return 0;
+  return Seen().codesOfKernel[static_cast<std::size_t>(kernel)];
 }
 
 }  // namespace stickvane::platform

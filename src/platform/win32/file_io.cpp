@@ -63,25 +63,60 @@ bool Replaceable(const fs::path& target) {
   return probe.valid() || !BrieflyHeld(GetLastError());
 }
 
+// A pause of the thread that owns the low-level hooks: the system's calls of them (sent
+// messages) are still answered, so the desktop's input does not wait for us.
+void PauseAnsweringHooks(DWORD ms) {
+  const ULONGLONG end = GetTickCount64() + ms;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_SENDMESSAGE, 0);
+    MSG message;
+    // Peeking delivers the sent messages, hook calls among them, and removes nothing.
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
+// ReplaceFileW over the target, the old file kept under `backup` meanwhile. When the system
+// could not finish, the two files are put right: the written one in the target's place where
+// the old one is already gone, the old one back where the written one cannot be moved.
+bool Replace(const fs::path& written, const fs::path& target, const fs::path& backup) {
+  if (ReplaceFileW(target.c_str(), written.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                   nullptr, nullptr)) {
+    DeleteFileW(backup.c_str());
+    return true;
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    if (MoveFileExW(written.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      DeleteFileW(backup.c_str());
+      return true;
+    }
+    // The old file back in its place, if it was moved away.
+    MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+  }
+  SetLastError(error);
+  return false;
+}
+
 // Puts the written file in the target's place: over an existing file with ReplaceFileW, which
 // keeps the replaced file's attributes, security descriptor and creation time; as a new file
 // with a rename. A file held open by another program is tried again a few times within about
 // a second.
-bool PutInPlace(const fs::path& written, const fs::path& target, bool exists) {
+bool PutInPlace(const fs::path& written, const fs::path& target, const fs::path& backup,
+                bool exists) {
   constexpr int kTries = 10;
   constexpr DWORD kPauseMs = 100;
   for (int attempt = 0;; ++attempt) {
     if (exists && !Replaceable(target) && attempt + 1 < kTries) {
-      Sleep(kPauseMs);
+      PauseAnsweringHooks(kPauseMs);
       continue;
     }
     const bool done =
-        exists ? ReplaceFileW(target.c_str(), written.c_str(), nullptr,
-                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE
+        exists ? Replace(written, target, backup)
                : MoveFileExW(written.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
     if (done) return true;
     if (attempt + 1 >= kTries || !BrieflyHeld(GetLastError())) return false;
-    Sleep(kPauseMs);
+    PauseAnsweringHooks(kPauseMs);
   }
 }
 
@@ -143,7 +178,9 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     good = good && FlushFileBuffers(file.get()) != FALSE;
     good = file.Close() && good;
     if (good && exists) TakeOverAttributes(old, temporary);
-    good = good && PutInPlace(temporary, target, exists);
+    fs::path backup = target;
+    backup.replace_filename(TemporaryNameFor(target, random()));
+    good = good && PutInPlace(temporary, target, backup, exists);
     if (!good) {
       DeleteFileW(temporary.c_str());
       return false;

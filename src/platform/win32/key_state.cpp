@@ -47,8 +47,9 @@ std::uint32_t PressCount(std::int32_t code) {
 
 bool IsDownNow(std::int32_t code) {
   if (code <= 0 || code >= kKeyCount) return false;
-  // The physical state, whatever messages were lost on the way; swapped mouse buttons are
-  // mapped as the hooks see them.
+  // The state of the keys and buttons themselves, whatever messages were lost on the way. For
+  // mouse buttons that is the physical button, as the low-level hook names it too (the swap for
+  // a left-handed user comes after the hooks).
   return (GetAsyncKeyState(code) & 0x8000) != 0;
 }
 

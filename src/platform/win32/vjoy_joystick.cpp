@@ -94,6 +94,8 @@ class VJoyJoystick final : public JoystickDevice {
     if (device_ == 0) return false;
     vjoy::Position position{};
     position.bDevice = static_cast<BYTE>(device_);
+    // Hats the device may have stay centred: 0 would point them north.
+    for (DWORD& hat : position.bHats) hat = 0xFFFFFFFF;
     LONG* const axes[] = {&position.wAxisX, &position.wAxisY, &position.wAxisZ,
                           &position.wAxisZRot};
     for (std::size_t n = 0; n < kAxes.size(); ++n) {

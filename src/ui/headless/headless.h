@@ -25,6 +25,11 @@ void Reset();
 // Queues work as a window message; it runs inside ProcessMessages, WaitMessage, the message
 // loop, a modal box or dialog, or AdvanceTime.
 void PostMessage(std::function<void()> work);
+
+// Input the window system has sent and not yet handed over, as an X connection's can be: while
+// deferred, what waits for it (Application::ReleaseUserInput) waits until DeliverSentInput.
+void DeferSentInput(bool defer);
+void DeliverSentInput();
 std::size_t PendingMessages();
 
 // Virtual milliseconds since Reset.

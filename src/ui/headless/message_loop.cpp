@@ -33,6 +33,8 @@ std::int64_t gNow = 0;
 std::int64_t gTimeLimit = kDefaultTimeLimitMs;
 std::uint64_t gStartCount = 0;
 int gIdlePasses = 0;
+bool gSentInputDeferred = false;
+std::vector<std::function<void()>> gSentInputWaiting;
 
 void RunQueued() {
   gIdlePasses = 0;
@@ -109,6 +111,10 @@ void WaitMessage() {
 }
 
 void AfterSentInput(std::function<void()> done) {
+  if (gSentInputDeferred) {
+    gSentInputWaiting.push_back(std::move(done));
+    return;
+  }
   done();
 }
 
@@ -127,6 +133,17 @@ void StopTimer(Timer& timer) {
 }  // namespace backend
 
 namespace headless {
+
+void DeferSentInput(bool defer) {
+  gSentInputDeferred = defer;
+  if (!defer) DeliverSentInput();
+}
+
+void DeliverSentInput() {
+  auto waiting = std::move(gSentInputWaiting);
+  gSentInputWaiting.clear();
+  for (auto& done : waiting) done();
+}
 
 void PostMessage(std::function<void()> work) {
   gQueue.push_back(std::move(work));

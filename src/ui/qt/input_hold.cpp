@@ -70,12 +70,18 @@ class InputHoldFilter : public QObject {
     if (!receiver->isWindowType()) return false;
     switch (event->type()) {
       case QEvent::KeyPress:
-        return application->SwallowsKey(UserInput::Press, KeyId(*static_cast<QKeyEvent*>(event)));
-      case QEvent::KeyRelease:
-        return application->SwallowsKey(UserInput::Release, KeyId(*static_cast<QKeyEvent*>(event)));
+      case QEvent::KeyRelease: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // A held key repeats as a release and a press, both marked: neither ends the hold.
+        UserInput input = event->type() == QEvent::KeyPress ? UserInput::Press : UserInput::Release;
+        if (key.isAutoRepeat()) input = UserInput::Repeat;
+        return application->SwallowsKey(input, KeyId(key));
+      }
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
         return application->SwallowsButton(UserInput::Press,
+                                           ButtonCode(*static_cast<QMouseEvent*>(event)));
+      case QEvent::MouseButtonDblClick:
+        return application->SwallowsButton(UserInput::Repeat,
                                            ButtonCode(*static_cast<QMouseEvent*>(event)));
       case QEvent::MouseButtonRelease:
         return application->SwallowsButton(UserInput::Release,

@@ -44,32 +44,39 @@ bool SwallowedByHold(const MSG& message) {
   }
   switch (message.message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      return application->SwallowsKey(UserInput::Press, KeyCode(message));
+    case WM_SYSKEYDOWN: {
+      // Bit 30: the key was down before, an auto-repeat.
+      const bool repeat = (message.lParam & (1 << 30)) != 0;
+      return application->SwallowsKey(repeat ? UserInput::Repeat : UserInput::Press,
+                                      KeyCode(message));
+    }
     case WM_KEYUP:
     case WM_SYSKEYUP:
       return application->SwallowsKey(UserInput::Release, KeyCode(message));
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
     case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
       return application->SwallowsButton(UserInput::Press, VK_LBUTTON);
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDBLCLK:
+      return application->SwallowsButton(UserInput::Repeat, VK_LBUTTON);
     case WM_LBUTTONUP:
     case WM_NCLBUTTONUP:
       return application->SwallowsButton(UserInput::Release, VK_LBUTTON);
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
       return application->SwallowsButton(UserInput::Press, VK_RBUTTON);
+    case WM_RBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK:
+      return application->SwallowsButton(UserInput::Repeat, VK_RBUTTON);
     case WM_RBUTTONUP:
     case WM_NCRBUTTONUP:
       return application->SwallowsButton(UserInput::Release, VK_RBUTTON);
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
     case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONDBLCLK:
       return application->SwallowsButton(UserInput::Press, VK_MBUTTON);
+    case WM_MBUTTONDBLCLK:
+    case WM_NCMBUTTONDBLCLK:
+      return application->SwallowsButton(UserInput::Repeat, VK_MBUTTON);
     case WM_MBUTTONUP:
     case WM_NCMBUTTONUP:
       return application->SwallowsButton(UserInput::Release, VK_MBUTTON);
