@@ -87,8 +87,16 @@ fi
 capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
 capture_gone() { ! capture_shown; }
 shared_display=$DISPLAY
+lost_xvfb=""
+# The server of our own goes too when a round fails.
+stop_all() {
+  stop_program
+  [ -z "$lost_xvfb" ] || stop_process "$lost_xvfb"
+}
+trap stop_all EXIT
 for round in 1 2 3; do
   start_xvfb "$work/lost-display" 1280x1024 || fail "round $round: no Xvfb of its own"
+  lost_xvfb=$xvfb_pid
   export DISPLAY=$xvfb_display
   rm -f "$STICKVANE_E2E_REPORTS"
   start_program "$program"
@@ -112,6 +120,7 @@ for round in 1 2 3; do
   [ "$(grep -Ec 'X server|X11 connection' "$log")" = 1 ] ||
     fail "round $round: not one line about the lost display"
   stop_process "$xvfb_pid"
+  lost_xvfb=""
   export DISPLAY=$shared_display
 done
 
