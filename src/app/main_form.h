@@ -63,6 +63,9 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void FormDestroy();
   // The start-up stopped the program (the hook library is missing or wrong).
   bool StartupFailed() const { return startupFailed_; }
+  // Loads a configuration file as "Load config" does once its file is chosen: the whole file or
+  // nothing, with the same message for a bad one.
+  void LoadConfig(const std::string& fileName);
 
   // Handlers.
   void TimerTimer(ui::Component* sender);

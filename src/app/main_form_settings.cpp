@@ -101,8 +101,12 @@ void TfrmMain::sbnConfigSaveClick(ui::Component*) {
 
 void TfrmMain::sbnConfigLoadClick(ui::Component*) {
   if (!dlgOpen_.Execute()) return;
+  LoadConfig(dlgOpen_.FileName());
+}
+
+void TfrmMain::LoadConfig(const std::string& fileName) {
   // The whole file is read and checked before any control changes.
-  const ConfigLoadResult result = LoadConfigFile(dlgOpen_.FileName());
+  const ConfigLoadResult result = LoadConfigFile(fileName);
   if (!result.settings) {
     ShowWarning(LoadFailureMessage(result.error));
     return;

@@ -21,7 +21,14 @@ ProgramWindows::ProgramWindows(ui::Application& application) {
   frmMain.SetScanKeyForm(&frmScanKey);
 }
 
-int RunProgram() {
+void ApplyProgramOptions(ProgramWindows& windows, const ProgramOptions& options) {
+  // After the default preset, before the first tick: the timer ticks only in the loop.
+  if (options.startConfig && !windows.frmMain.StartupFailed()) {
+    windows.frmMain.LoadConfig(*options.startConfig);
+  }
+}
+
+int RunProgram(const ProgramOptions& options) {
   std::unique_ptr<ui::Application> application;
   try {
     application = std::make_unique<ui::Application>();
@@ -34,6 +41,7 @@ int RunProgram() {
   try {
     SetUpApplication(*application);
     ProgramWindows windows(*application);
+    ApplyProgramOptions(windows, options);
     application->Run();
     // A launcher or script must be able to tell a start-up that failed from a normal end.
     return windows.frmMain.StartupFailed() ? 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/main_form.h"
+#include "app/program_options.h"
 #include "app/scan_key_form.h"
 #include "ui/application.h"
 
@@ -17,9 +18,12 @@ struct ProgramWindows {
   TfrmScanKey frmScanKey;
 };
 
-// The program from start to end: the application object, the two windows, the message loop.
-// Returns the process's exit code: 0 for a normal end, 1 when the start-up failed (no window
-// system, no usable hook library) or an error escaped.
-int RunProgram();
+// What the options ask of the windows once they are made: a configuration to load.
+void ApplyProgramOptions(ProgramWindows& windows, const ProgramOptions& options);
+
+// The program from start to end: the application object, the two windows, a configuration
+// given at start, the message loop. Returns the process's exit code: 0 for a normal end, 1 when
+// the start-up failed (no window system, no usable hook library) or an error escaped.
+int RunProgram(const ProgramOptions& options = {});
 
 }  // namespace stickvane

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/program_options.h"
 #include "config/config_file.h"
 #include "config/presets.h"
 #include "program_fixture.h"
@@ -136,6 +137,52 @@ TEST_F(ConfigurationTest, FailedSaveSaysSoAndKeepsTheOldFile) {
   Click("sbnConfigSave");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Failed to save config"});
   EXPECT_EQ(Read(file), "old");
+}
+
+TEST_F(ConfigurationTest, AConfigurationGivenAtStartIsLoadedBeforeTheFirstTick) {
+  const fs::path good = folder_ / "start.qvx";
+  Settings wanted = ZeroPreset();
+  wanted.Row(MappingPage::Left, 0) = {1, 1, 250};
+  ASSERT_TRUE(SaveConfigFile(good, wanted));
+  ApplyProgramOptions(Windows(), {good.string(), {}});
+  EXPECT_EQ(Form().ReadSettings(), wanted);
+  EXPECT_TRUE(fake::SentReports().empty()) << "a tick ran before the file was loaded";
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+
+  // A bad one: the message "Load config" gives, and the default preset stays.
+  const fs::path bad = folder_ / "bad.qvx";
+  std::ofstream(bad) << "1\r\n2\r\nthree\r\n";
+  Stop();
+  Start();
+  ApplyProgramOptions(Windows(), {bad.string(), {}});
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_TRUE(headless::MessageBoxes()[0].text.starts_with("Failed to load config.\nLine 3"));
+  EXPECT_EQ(Form().ReadSettings(), DefaultPreset());
+}
+
+TEST(ProgramOptionsTest, ConfigIsTakenAndTheRestLeftForThePlatform) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<std::string> config;
+    std::vector<std::string> rest;
+    bool error;
+  } cases[] = {
+      {{}, {}, {}, false},
+      {{"--config", "my setup.qvx"}, "my setup.qvx", {}, false},
+      {{"--input=evdev", "--config=a.qvx"}, "a.qvx", {"--input=evdev"}, false},
+      {{"--config", "a.qvx", "--input=x11"}, "a.qvx", {"--input=x11"}, false},
+      {{"--config"}, {}, {}, true},
+      {{"--config="}, {}, {}, true},
+      {{"--other"}, {}, {"--other"}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    const ProgramOptions options = TakeProgramOptions(arguments);
+    EXPECT_EQ(!options.error.empty(), c.error) << testing::PrintToString(c.arguments);
+    if (c.error) continue;
+    EXPECT_EQ(options.startConfig, c.config) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(arguments, c.rest) << testing::PrintToString(c.arguments);
+  }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class ProgramTest : public ::testing::Test {
   void Start() { windows_ = std::make_unique<ProgramWindows>(*application_); }
   void Stop() { windows_.reset(); }
 
+  ProgramWindows& Windows() { return *windows_; }
   TfrmMain& Form() { return windows_->frmMain; }
   TfrmScanKey& ScanKey() { return windows_->frmScanKey; }
   const InputStatus& Status() { return *GetInputStatus(); }

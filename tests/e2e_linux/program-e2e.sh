@@ -52,7 +52,26 @@ expect_report() {  # expect_report <roll> <pitch> <yaw> <what>
 }
 
 export STICKVANE_E2E_REPORTS="$reports"
-start_program "$program"
+if [ "$case_name" = config ]; then
+  # The Zero preset as a file, written as the program writes one: every row off (conditions,
+  # actions, then percents, page by page), 10 wheel steps, no key bound.
+  config_file="$work/zero preset.qvx"
+  {
+    for _ in 1 2 3; do
+      for _ in $(seq 16); do printf '0\r\n'; done
+      for _ in $(seq 8); do printf '100\r\n'; done
+    done
+    printf '10\r\n'
+    for _ in $(seq 48); do printf '0\r\n'; done
+  } >"$config_file"
+  # The pointer in the corner from the start: the default preset's first report would say 1 1 1.
+  release_all
+  xdotool mousemove 0 0
+  "$program" --config "$config_file" >"$log" 2>&1 &
+  pid=$!
+else
+  start_program "$program"
+fi
 # Start-up ends with the timer's first tick, which sends the first report.
 wait_until 30 test -s "$reports" || fail "no report within 30 s of start"
 
@@ -270,6 +289,18 @@ case "$case_name" in
     wait_until 5 focused_is Stickvane || fail "the keyboard did not come back after the file dialog"
     xdotool key alt+x
     wait_until 10 not_running || fail "Alt+X after the file dialog did not end the program"
+    ;;
+  config)
+    # Loaded at start, before the first tick: no row moves the stick, so the first report has
+    # every axis in the middle although the pointer is in the corner.
+    first=$(head -n 1 "$reports")
+    [ "$(awk '{print $1, $2, $4}' <<<"$first")" = "16384 16384 16384" ] ||
+      fail "the first report is not the file's: $first"
+    wait_until 10 test -s "$window" || fail "no window state"
+    expected="settings $(tr -d '\r' <"$config_file" | tr '\n' ' ' | sed 's/ $//')"
+    # The window's line has a blank for each line end of the file.
+    [ "$(window_line settings | tr -s ' ' | sed 's/ $//')" = "$expected" ] ||
+      fail "the window holds other settings: $(window_line settings)"
     ;;
   *)
     fail "unknown case"

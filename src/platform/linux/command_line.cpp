@@ -19,10 +19,11 @@ bool ApplyCommandLine(int argc, char* argv[]) {
     }
     std::fprintf(stderr,
                  "stickvane: unknown argument '%s'\n"
-                 "usage: stickvane [--input=x11|evdev]\n"
+                 "usage: stickvane [--input=x11|evdev] [--config FILE]\n"
                  "  --input=x11    read the mouse and keyboard through the X server\n"
                  "  --input=evdev  read them from /dev/input (Wayland sessions; needs the input "
-                 "group)\n",
+                 "group)\n"
+                 "  --config FILE  load this configuration at start\n",
                  argv[i]);
     return false;
   }
