@@ -94,9 +94,22 @@ stop_all() {
   [ -z "$lost_xvfb" ] || stop_process "$lost_xvfb"
 }
 trap stop_all EXIT
+# An X server of our own that takes connections: another server started at the same moment (a
+# test run beside this one) may have claimed the display number it chose.
+start_own_xvfb() {
+  local try
+  for try in 1 2 3; do
+    start_xvfb "$work/lost-display" 1280x1024 || continue
+    lost_xvfb=$xvfb_pid
+    DISPLAY=$xvfb_display xdotool getmouselocation >/dev/null 2>&1 && return 0
+    echo "note: Xvfb $xvfb_display takes no connection (try $try); another" >&2
+    stop_process "$xvfb_pid"
+    lost_xvfb=""
+  done
+  return 1
+}
 for round in 1 2 3; do
-  start_xvfb "$work/lost-display" 1280x1024 || fail "round $round: no Xvfb of its own"
-  lost_xvfb=$xvfb_pid
+  start_own_xvfb || fail "round $round: no Xvfb of its own"
   export DISPLAY=$xvfb_display
   rm -f "$STICKVANE_E2E_REPORTS"
   start_program "$program"
