@@ -146,12 +146,9 @@ bool Application::Swallows(UserInput input, std::int32_t code, bool button) {
     EndHold();
     return true;
   }
-  if (input == UserInput::Repeat) {
-    heldPressTaken_ = true;
-    return true;
-  }
-  if (!heldPressTaken_) {
-    // The press that ended the capture, late: the hooks may hear of input before the window.
+  // A repeat, or the press that ended the capture arriving late (the hooks may hear of input
+  // before the window does).
+  if (input == UserInput::Repeat || !heldPressTaken_) {
     heldPressTaken_ = true;
     return true;
   }

@@ -50,6 +50,10 @@ wait_until() {
   done
 }
 
+# The capture window is on show, or gone.
+capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
+capture_gone() { ! capture_shown; }
+
 # The program started last has ended.
 not_running() { ! kill -0 "$pid" 2>/dev/null; }
 # The window that has the keyboard is named $1.

@@ -84,8 +84,6 @@ fi
 # The X server goes away while the program runs, after a few captures, and a SIGTERM comes at
 # the same time, as when a desktop session ends: the program ends with 1 and one line, never
 # with a crash in its shutdown.
-capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
-capture_gone() { ! capture_shown; }
 shared_display=$DISPLAY
 lost_xvfb=""
 # The server of our own goes too when a round fails.

@@ -173,8 +173,6 @@ case "$case_name" in
     # must wait for the next key, and that key must land in the clicked slot. The window sits
     # at the top left corner; on the "Joystick Buttons" page the first two slots of joystick
     # buttons 2..7 are clicked, each capture ended by K.
-    capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
-    capture_gone() { ! capture_shown; }
     xdotool mousemove 314 11 click 1
     for button in 2 3 4 5 6 7; do
       for slot_x in 70 218; do
@@ -199,8 +197,6 @@ case "$case_name" in
   capture_release_off)
     # A capture ended by a press on the capture window whose release comes off every window of
     # ours: the next click on a tab still turns the page.
-    capture_shown() { xdotool search --onlyvisible --name 'Assign joystick button' >/dev/null 2>&1; }
-    capture_gone() { ! capture_shown; }
     wait_until 10 test -s "$window" || fail "no window state"
     read -r _ _ buttons_x buttons_y < <(window_line "tab 3")
     read -r _ _ test_x test_y < <(window_line "tab 5")
