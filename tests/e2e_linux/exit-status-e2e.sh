@@ -123,7 +123,8 @@ for round in 1 2 3; do
   # SIGTERM: the server closes every connection and removes its socket and lock, so the next
   # server on that display number starts cleanly.
   kill -TERM "$xvfb_pid"
-  kill -TERM "$pid"
+  # The program may already have ended on its lost connection.
+  kill -TERM "$pid" 2>/dev/null || true
   expect_status 1 "round $round: the display went away"
   if grep -Eq 'Segmentation|Aborted|AddressSanitizer|runtime error' "$log"; then
     fail "round $round: the program crashed"
