@@ -84,14 +84,15 @@ stop_recorded() {
 # picks itself, its output in <folder>/xvfb.log. It gets a session of its own and none of our
 # descriptors, so that a caller such as ctest does not wait for it. Sets xvfb_pid and
 # xvfb_display (":<number>") once it takes connections; when it does not start, shows its log
-# and returns 1.
+# and returns 1. It never resets: a server that resets when its last client leaves refuses the
+# next client for a moment (a probe's disconnect, then the program's connect).
 start_xvfb() {
   _dir=$1
   _screen=$2
   shift 2
   mkdir -p "$_dir"
   : >"$_dir/displayfd"
-  setsid Xvfb -displayfd 3 -screen 0 "${_screen}x24" -nolisten tcp "$@" \
+  setsid Xvfb -displayfd 3 -screen 0 "${_screen}x24" -nolisten tcp -noreset "$@" \
     3>"$_dir/displayfd" </dev/null >"$_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   _tries=0

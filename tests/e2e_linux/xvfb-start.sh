@@ -18,7 +18,7 @@ for tool in Xvfb xdotool xrandr; do
   exit 0
 done
 
-start_xvfb "$state" 1280x1024 -noreset
+start_xvfb "$state" 1280x1024
 echo "$xvfb_pid" >"$state/pid"
 echo "${xvfb_display#:}" >"$state/display"
 echo "Xvfb $xvfb_display (pid $xvfb_pid)"
