@@ -11,6 +11,9 @@
 // clang-format off: one code a line. Formatted, the list reads as one long expression and
 // is stepped to the right.
 #define STICKVANE_WIN_CODES(X) \
+  X(LLKHF_ALTDOWN)             \
+  X(LLKHF_UP)                  \
+  X(LLMHF_INJECTED)            \
   X(SM_CXSCREEN)               \
   X(SM_CYSCREEN)               \
   X(WH_KEYBOARD_LL)            \

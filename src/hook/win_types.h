@@ -33,6 +33,11 @@ struct KBDLLHOOKSTRUCT {
   ULONG_PTR dwExtraInfo;
 };
 
+// Flags of the records: a key change while Alt is held, a key going up, an injected mouse event.
+inline constexpr DWORD LLKHF_ALTDOWN = 0x20;
+inline constexpr DWORD LLKHF_UP = 0x80;
+inline constexpr DWORD LLMHF_INJECTED = 0x01;
+
 // GetSystemMetrics indexes of the primary screen's size.
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;

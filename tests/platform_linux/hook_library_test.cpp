@@ -9,7 +9,7 @@
 
 #include "hook/hook.h"
 #include "platform/library.h"
-#include "platform/linux/mouse_buttons.h"
+#include "platform/linux/x_button_messages.h"
 #include "platform/linux/program_folder.h"
 #include "platform/linux/screen_metrics.h"
 
@@ -140,7 +140,7 @@ TEST_F(LoadedHookTest, XButtonsLandWhereTheBindingsLook) {
        {Case{1, vk::kLeftButton}, Case{2, vk::kMiddleButton}, Case{3, vk::kRightButton}}) {
     SCOPED_TRACE(c.button);
     for (bool down : {true, false}) {
-      const auto message = x11::MouseMessageOf(c.button, down);
+      const auto message = MouseMessageOfXButton(c.button, down);
       ASSERT_TRUE(message.has_value());
       Send(message->message, 0, 0, message->mouseData);
       EXPECT_EQ(status_->Keys[c.keyCode], down ? 1 : 0);
@@ -151,7 +151,7 @@ TEST_F(LoadedHookTest, XButtonsLandWhereTheBindingsLook) {
   status_->WheelSteps = 10;
   const std::int32_t total = status_->WheelTotal;
   for (unsigned button : {4u, 4u, 5u, 4u}) {
-    const auto message = x11::MouseMessageOf(button, true);
+    const auto message = MouseMessageOfXButton(button, true);
     ASSERT_TRUE(message.has_value());
     Send(message->message, 0, 0, message->mouseData);
   }

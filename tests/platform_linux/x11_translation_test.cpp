@@ -9,8 +9,9 @@
 
 #include "hook/input_status.h"
 #include "hook/win_types.h"
-#include "platform/linux/key_codes.h"
-#include "platform/linux/mouse_buttons.h"
+#include "platform/linux/hook_records.h"
+#include "platform/linux/keysym_virtual_keys.h"
+#include "platform/linux/x_button_messages.h"
 #include "platform/linux/screen_metrics.h"
 
 namespace stickvane::platform::x11 {
@@ -182,7 +183,7 @@ TEST(MouseMessageTest, ButtonsWheelsAndExtraButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "button " << c.button << (c.down ? " down" : " up"));
-    const auto message = MouseMessageOf(c.button, c.down);
+    const auto message = MouseMessageOfXButton(c.button, c.down);
     ASSERT_EQ(message.has_value(), c.expected.has_value());
     if (message) {
       EXPECT_EQ(message->message, c.expected->message);

@@ -1,7 +1,6 @@
 #include "platform/linux/kernel_event_translator.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -11,25 +10,8 @@ namespace stickvane::platform::evdev {
 
 namespace {
 
-constexpr int kNotch = 120;
 // The most notches one record can carry: the delta is a signed 16-bit number.
-constexpr int kMaxNotches = std::numeric_limits<std::int16_t>::max() / kNotch;
-
-// Flags of the keyboard record, as the X11 source sets them.
-constexpr win::DWORD kAltDown = 0x20;  // LLKHF_ALTDOWN
-constexpr win::DWORD kKeyUp = 0x80;    // LLKHF_UP
-
-// Milliseconds of a steady clock, as the records' time stamps are on Windows.
-win::DWORD Now() {
-  using namespace std::chrono;
-  return static_cast<win::DWORD>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-constexpr std::uint32_t HighWord(int value) {
-  return static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)))
-         << 16;
-}
+constexpr int kMaxNotches = std::numeric_limits<std::int16_t>::max() / kWheelNotch;
 
 // Mouse buttons and joystick buttons share the kernel's key codes; these are the buttons.
 constexpr bool IsButton(unsigned code) {
@@ -99,15 +81,15 @@ void EventTranslator::HandleRelative(DeviceState& device, unsigned code, int val
       // Smooth wheels report a notch in several parts; only whole notches are handed on, the
       // rest waits for the next turn in the same direction.
       device.wheelRemainder += value;
-      const int notches = device.wheelRemainder / kNotch;
-      device.wheelRemainder -= notches * kNotch;
+      const int notches = device.wheelRemainder / kWheelNotch;
+      device.wheelRemainder -= notches * kWheelNotch;
       DeliverWheel(win::WM_MOUSEWHEEL, notches);
       return;
     }
     case REL_HWHEEL_HI_RES: {
       device.hwheelRemainder += value;
-      const int notches = device.hwheelRemainder / kNotch;
-      device.hwheelRemainder -= notches * kNotch;
+      const int notches = device.hwheelRemainder / kWheelNotch;
+      device.hwheelRemainder -= notches * kWheelNotch;
       DeliverWheel(win::WM_MOUSEHWHEEL, notches);
       return;
     }
@@ -120,7 +102,7 @@ void EventTranslator::DeliverWheel(unsigned message, int notches) {
   if (notches == 0) return;
   // Positive is forward (away from the user) and right, for the kernel and for Windows alike.
   const int clamped = std::clamp(notches, -kMaxNotches, kMaxNotches);
-  const win::MSLLHOOKSTRUCT record{position_, HighWord(clamped * kNotch), 0, Now(), 0};
+  const win::MSLLHOOKSTRUCT record = MouseRecord(position_, HighWord(clamped * kWheelNotch));
   sink_.Deliver(HookKind::Mouse, message, &record);
 }
 
@@ -138,7 +120,7 @@ void EventTranslator::MoveTo(int x, int y, win::DWORD flags) {
 }
 
 void EventTranslator::DeliverMove(win::DWORD flags) {
-  const win::MSLLHOOKSTRUCT record{position_, 0, flags, Now(), 0};
+  const win::MSLLHOOKSTRUCT record = MouseRecord(position_, 0, flags);
   sink_.Deliver(HookKind::Mouse, win::WM_MOUSEMOVE, &record);
 }
 
@@ -150,16 +132,14 @@ void EventTranslator::HandleKey(unsigned code, int value) {
     if (value == 2) return;
     const auto message = MouseMessageOfKernelButton(code, down);
     if (!message) return;
-    const win::MSLLHOOKSTRUCT record{position_, message->mouseData, 0, Now(), 0};
+    const win::MSLLHOOKSTRUCT record = MouseRecord(position_, message->mouseData);
     sink_.Deliver(HookKind::Mouse, message->message, &record);
     return;
   }
   const std::uint8_t vk = layout_.VirtualKeyOf(code);
   if (vk == 0) return;
   const unsigned message = keyMessages_.MessageFor(vk, down);
-  win::DWORD flags = down ? 0 : kKeyUp;
-  if (message == win::WM_SYSKEYDOWN || message == win::WM_SYSKEYUP) flags |= kAltDown;
-  const win::KBDLLHOOKSTRUCT record{vk, code, flags, Now(), 0};
+  const win::KBDLLHOOKSTRUCT record = KeyRecord(vk, code, message);
   sink_.Deliver(HookKind::Keyboard, message, &record);
 }
 

@@ -10,7 +10,7 @@
 #include "hook/win_types.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/kernel_key_layout.h"
-#include "platform/linux/key_codes.h"
+#include "platform/linux/hook_records.h"
 
 namespace stickvane::platform::evdev {
 
@@ -74,7 +74,7 @@ class EventTranslator {
   int height_ = 0;
   bool placed_ = false;
   win::POINT position_{0, 0};
-  x11::KeyMessages keyMessages_;
+  KeyMessages keyMessages_;
 };
 
 }  // namespace stickvane::platform::evdev

@@ -34,8 +34,6 @@ namespace {
 // turns so the window and the timer keep theirs.
 constexpr int kEventsPerTurn = 256;
 
-constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
-
 struct MonitorDeleter {
   void operator()(udev_monitor* monitor) const { udev_monitor_unref(monitor); }
 };
@@ -333,7 +331,7 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   const ScreenRect screen = PrimaryScreen();
   if (screen.width <= 0 || screen.height <= 0) return;
   translator_.MoveTo(AbsoluteToPixel(move.dx, 0, screen.width),
-                     AbsoluteToPixel(move.dy, 0, screen.height), kInjected);
+                     AbsoluteToPixel(move.dy, 0, screen.height), win::LLMHF_INJECTED);
   if (pointer_) pointer_->MoveTo(move.dx, move.dy);
 }
 

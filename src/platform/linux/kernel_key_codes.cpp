@@ -157,30 +157,26 @@ constexpr std::array<std::uint8_t, kTableSize> BuildTable() {
 
 constexpr std::array<std::uint8_t, kTableSize> kTable = BuildTable();
 
-constexpr std::uint32_t HighWord(std::uint16_t value) {
-  return static_cast<std::uint32_t>(value) << 16;
-}
-
 }  // namespace
 
 std::uint8_t VirtualKeyOfKernelKey(unsigned code) {
   return code < kTable.size() ? kTable[code] : 0;
 }
 
-std::optional<x11::MouseMessage> MouseMessageOfKernelButton(unsigned code, bool down) {
+std::optional<MouseMessage> MouseMessageOfKernelButton(unsigned code, bool down) {
   using namespace win;
   // XBUTTON1 is back (the side button), XBUTTON2 forward (the extra button).
   switch (code) {
     case BTN_LEFT:
-      return x11::MouseMessage{down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0};
+      return MouseMessage{down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0};
     case BTN_RIGHT:
-      return x11::MouseMessage{down ? WM_RBUTTONDOWN : WM_RBUTTONUP, 0};
+      return MouseMessage{down ? WM_RBUTTONDOWN : WM_RBUTTONUP, 0};
     case BTN_MIDDLE:
-      return x11::MouseMessage{down ? WM_MBUTTONDOWN : WM_MBUTTONUP, 0};
+      return MouseMessage{down ? WM_MBUTTONDOWN : WM_MBUTTONUP, 0};
     case BTN_SIDE:
-      return x11::MouseMessage{down ? WM_XBUTTONDOWN : WM_XBUTTONUP, HighWord(1)};
+      return MouseMessage{down ? WM_XBUTTONDOWN : WM_XBUTTONUP, HighWord(1)};
     case BTN_EXTRA:
-      return x11::MouseMessage{down ? WM_XBUTTONDOWN : WM_XBUTTONUP, HighWord(2)};
+      return MouseMessage{down ? WM_XBUTTONDOWN : WM_XBUTTONUP, HighWord(2)};
     default:
       return std::nullopt;
   }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/linux/mouse_buttons.h"
+#include "platform/linux/hook_records.h"
 
 namespace stickvane::platform::evdev {
 
@@ -14,6 +14,6 @@ std::uint8_t VirtualKeyOfKernelKey(unsigned code);
 
 // The mouse message of a button change: left, right, middle, side (back) and extra (forward);
 // nothing for any other button.
-std::optional<x11::MouseMessage> MouseMessageOfKernelButton(unsigned code, bool down);
+std::optional<MouseMessage> MouseMessageOfKernelButton(unsigned code, bool down);
 
 }  // namespace stickvane::platform::evdev

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/linux/kernel_key_codes.h"
-#include "platform/linux/key_codes.h"
+#include "platform/linux/keysym_virtual_keys.h"
 
 namespace stickvane::platform::evdev {
 
@@ -79,7 +79,7 @@ std::optional<KernelKeyLayout> KernelKeyLayout::Compile(const LayoutNames& names
     // key of Windows' there either.
     const int count =
         xkb_keymap_key_get_syms_by_level(keymap.get(), code + kKeycodeOffset, 0, 0, &symbols);
-    layout.codes_[code] = count < 1 ? 0 : x11::VirtualKeyOf(symbols[0]);
+    layout.codes_[code] = count < 1 ? 0 : platform::VirtualKeyOf(symbols[0]);
   }
   return layout;
 }

@@ -5,10 +5,10 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
-#include "platform/linux/mouse_buttons.h"
+#include "platform/linux/keysym_virtual_keys.h"
+#include "platform/linux/x_button_messages.h"
 #include "platform/linux/randr_screen.h"
 #include "platform/linux/seen_keys.h"
 
@@ -30,20 +30,8 @@ constexpr int kRestAfterAtMost = 32;
 // fastest mouse, far less than a flood.
 constexpr int kCatchUpEvents = 4 * kBatchEvents;
 
-// Flags of the Windows records.
-constexpr win::DWORD kInjected = 0x01;  // LLMHF_INJECTED
-constexpr win::DWORD kAltDown = 0x20;   // LLKHF_ALTDOWN
-constexpr win::DWORD kKeyUp = 0x80;     // LLKHF_UP
-
 // X keycodes are the kernel's key numbers plus 8.
 constexpr unsigned kKeycodeOffset = 8;
-
-// Milliseconds of a steady clock, as the records' time stamps are on Windows.
-win::DWORD Now() {
-  using namespace std::chrono;
-  return static_cast<win::DWORD>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 // The data of a generic event, fetched from the connection and freed with it.
 class EventData {
@@ -253,15 +241,15 @@ void InputSource::ReportMove(win::POINT position, bool always, win::DWORD flags)
     return;
   }
   lastReported_ = position;
-  const win::MSLLHOOKSTRUCT record{position, 0, flags, Now(), 0};
+  const win::MSLLHOOKSTRUCT record = MouseRecord(position, 0, flags);
   registrations_.Call(HookKind::Mouse, win::WM_MOUSEMOVE, &record);
 }
 
 void InputSource::HandleButton(unsigned button, bool down) {
-  const auto message = MouseMessageOf(button, down);
+  const auto message = MouseMessageOfXButton(button, down);
   if (!message) return;
   const win::POINT position = lastReported_.value_or(win::POINT{0, 0});
-  const win::MSLLHOOKSTRUCT record{position, message->mouseData, 0, Now(), 0};
+  const win::MSLLHOOKSTRUCT record = MouseRecord(position, message->mouseData);
   registrations_.Call(HookKind::Mouse, message->message, &record);
 }
 
@@ -271,9 +259,7 @@ void InputSource::HandleKey(unsigned keycode, bool down) {
   const std::uint8_t vk = VirtualKeyOf(keysym);
   if (vk == 0) return;
   const unsigned message = keyMessages_.MessageFor(vk, down);
-  win::DWORD flags = down ? 0 : kKeyUp;
-  if (message == win::WM_SYSKEYDOWN || message == win::WM_SYSKEYUP) flags |= kAltDown;
-  const win::KBDLLHOOKSTRUCT record{vk, keycode - kKeycodeOffset, flags, Now(), 0};
+  const win::KBDLLHOOKSTRUCT record = KeyRecord(vk, keycode - kKeycodeOffset, message);
   registrations_.Call(HookKind::Keyboard, message, &record);
 }
 
@@ -290,7 +276,7 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   }
   // The server handles the move before it answers the query, so the answer is its result (or
   // where a grab confined the pointer).
-  if (const auto position = QueryPointer()) ReportMove(*position, true, kInjected);
+  if (const auto position = QueryPointer()) ReportMove(*position, true, win::LLMHF_INJECTED);
   ProcessLeftoversSoon();
 }
 

@@ -16,7 +16,7 @@
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
 #include "platform/linux/event_loop_watch.h"
-#include "platform/linux/key_codes.h"
+#include "platform/linux/hook_records.h"
 #include "platform/linux/registered_source.h"
 #include "platform/linux/screen_metrics.h"
 #include "platform/linux/warp_watch.h"

@@ -1,13 +1,12 @@
-#include "platform/linux/key_codes.h"
+#include "platform/linux/keysym_virtual_keys.h"
 
 #include <X11/keysym.h>
 
 #include <array>
 
 #include "hook/input_status.h"
-#include "hook/win_types.h"
 
-namespace stickvane::platform::x11 {
+namespace stickvane::platform {
 
 namespace {
 
@@ -100,10 +99,6 @@ constexpr std::array kKeys = {
     Key(XK_less, 0xE2),
 };
 
-constexpr bool IsAlt(std::uint8_t vk) {
-  return vk == vk::kLeftAlt || vk == vk::kRightAlt;
-}
-
 }  // namespace
 
 std::uint8_t VirtualKeyOf(unsigned long keysym) {
@@ -114,18 +109,4 @@ std::uint8_t VirtualKeyOf(unsigned long keysym) {
   return 0;
 }
 
-unsigned KeyMessages::MessageFor(std::uint8_t vk, bool down) {
-  // An Alt key counts as held while it goes down and while it goes up, so both its own changes
-  // are system keys.
-  const bool altBefore = leftAlt_ || rightAlt_;
-  if (vk == vk::kLeftAlt) leftAlt_ = down;
-  if (vk == vk::kRightAlt) rightAlt_ = down;
-  if (vk == vk::kLeftControl) leftCtrl_ = down;
-  if (vk == vk::kRightControl) rightCtrl_ = down;
-  const bool altHeld = down ? (leftAlt_ || rightAlt_) : (altBefore || IsAlt(vk));
-  const bool system = altHeld && !(leftCtrl_ || rightCtrl_);
-  if (down) return system ? win::WM_SYSKEYDOWN : win::WM_KEYDOWN;
-  return system ? win::WM_SYSKEYUP : win::WM_KEYUP;
-}
-
-}  // namespace stickvane::platform::x11
+}  // namespace stickvane::platform

@@ -1,18 +1,11 @@
-#include "platform/linux/mouse_buttons.h"
+#include "platform/linux/x_button_messages.h"
 
-#include "hook/win_types.h"
-
-namespace stickvane::platform::x11 {
+namespace stickvane::platform {
 
 namespace {
 
-constexpr std::int16_t kWheelNotch = 120;
 constexpr std::uint16_t kXButton1 = 1;
 constexpr std::uint16_t kXButton2 = 2;
-
-constexpr std::uint32_t HighWord(std::int16_t value) {
-  return static_cast<std::uint32_t>(static_cast<std::uint16_t>(value)) << 16;
-}
 
 constexpr MouseMessage Button(bool down, unsigned downMessage, unsigned upMessage,
                               std::uint32_t data = 0) {
@@ -21,7 +14,7 @@ constexpr MouseMessage Button(bool down, unsigned downMessage, unsigned upMessag
 
 }  // namespace
 
-std::optional<MouseMessage> MouseMessageOf(unsigned button, bool down) {
+std::optional<MouseMessage> MouseMessageOfXButton(unsigned button, bool down) {
   using namespace win;
   switch (button) {
     case 1:
@@ -52,4 +45,4 @@ std::optional<MouseMessage> MouseMessageOf(unsigned button, bool down) {
   }
 }
 
-}  // namespace stickvane::platform::x11
+}  // namespace stickvane::platform
