@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "emulation/condition_states.h"
+#include "emulation/joystick_report.h"
 #include "keys/key_names.h"
 #include "ui/number_format.h"
 
@@ -11,7 +12,6 @@ namespace stickvane {
 
 namespace {
 
-constexpr int kAxisMax = 32767;
 constexpr int kMarkerTravel = 191;  // the 200-pixel stick area less the marker and the bevels
 constexpr int kBarTravel = 196;
 
@@ -25,7 +25,7 @@ std::string SixDecimals(double value) {
 
 // Signed 32-bit arithmetic, product first, truncating toward zero, as the drawing was designed.
 int Scale(std::int32_t axis, int travel) {
-  return axis * travel / kAxisMax;
+  return axis * travel / kAxisHighest;
 }
 
 }  // namespace

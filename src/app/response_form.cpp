@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "emulation/joystick_report.h"
 #include "emulation/response_shaping.h"
 #include "keys/key_names.h"
 #include "ui/application.h"
@@ -15,8 +16,7 @@ constexpr int kRowPitch = 56;
 constexpr int kButtonHeight = 22;
 constexpr int kPlotSize = 50;
 constexpr int kPlotSamples = 64;
-constexpr std::int32_t kAxisCentre = 16384;
-constexpr double kHalfRange = 16383.0;
+constexpr double kHalfRange = kAxisHalfRange;
 constexpr char kCtrlA = 1;
 constexpr std::array<const char*, kShapedAxisCount> kAxisCaptions = {"Roll", "Pitch", "Yaw"};
 

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "emulation/joystick_report.h"
+
 namespace stickvane {
 
 namespace {
 
-constexpr double kAxisStart = 16384.5;  // the centre, plus 0.5 so truncation rounds
-constexpr double kAxisMin = 1.0;
-constexpr double kAxisMax = 32767.0;
-constexpr double kAxisSpan = 32767.0;
+constexpr double kAxisStart = kAxisCentre + 0.5;  // plus 0.5 so truncation rounds
+constexpr double kAxisMin = kAxisLowest;
+constexpr double kAxisMax = kAxisHighest;
+constexpr double kAxisSpan = kAxisHighest;
 constexpr double kAbsoluteRange = 65536.0;
 constexpr int kWheelUnitsPerStep = 120;
 

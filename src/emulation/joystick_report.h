@@ -9,6 +9,14 @@ inline constexpr std::uint32_t kReportSignature = 0x53544143;  // "CATS"
 inline constexpr int kReportAnalogCount = 8;
 inline constexpr int kReportDigitalCount = 16;
 
+// The range of an axis value in a report: the lowest, the centre and the highest, and the half
+// range on either side of the centre.
+inline constexpr std::int32_t kAxisLowest = 1;
+inline constexpr std::int32_t kAxisCentre = 16384;
+inline constexpr std::int32_t kAxisHighest = 32767;
+inline constexpr std::int32_t kAxisHalfRange = kAxisCentre - kAxisLowest;
+static_assert(kAxisHighest - kAxisCentre == kAxisHalfRange);
+
 #pragma pack(push, 1)
 struct JoystickReport {
   std::uint32_t Signature;

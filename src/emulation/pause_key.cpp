@@ -1,11 +1,11 @@
 #include "emulation/pause_key.h"
 
 #include "emulation/emulation_tick.h"
+#include "emulation/joystick_report.h"
 
 namespace stickvane {
 namespace {
 
-constexpr std::int32_t kAxisCentre = 16384;
 
 // Axes at the centre, the throttle where it stands, every button up.
 void ParkJoystick(JoystickChannel& channel) {

@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "emulation/joystick_report.h"
+
 namespace stickvane {
 
 namespace {
 
-constexpr double kCentre = 16384.0;
-constexpr double kHalfRange = 16383.0;
-constexpr double kAxisMin = 1.0;
-constexpr double kAxisMax = 32767.0;
+constexpr double kCentre = kAxisCentre;
+constexpr double kHalfRange = kAxisHalfRange;
+constexpr double kAxisMin = kAxisLowest;
+constexpr double kAxisMax = kAxisHighest;
 constexpr double kTravel = kAxisMax - kAxisMin;
 
 // The axes' own rounding: half a step added, then clamped and truncated.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "emulation/devices.h"
+#include "emulation/joystick_report.h"
 #include "platform/linux/evdev_handles.h"
 #include "platform/linux/repeated_reports.h"
 
@@ -14,7 +15,7 @@ class UinputJoystick final : public JoystickDevice {
   static constexpr const char* kDefaultNode = "/dev/uinput";
   static constexpr const char* kDeviceName = "Stickvane Virtual Joystick";
   static constexpr int kAxisMin = 0;
-  static constexpr int kAxisMax = 32767;
+  static constexpr int kAxisMax = kAxisHighest;
 
   explicit UinputJoystick(std::string uinputNode = kDefaultNode);
 

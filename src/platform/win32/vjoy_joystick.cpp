@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "emulation/joystick_report.h"
 #include "platform/hook_watch.h"
 #include "platform/win32/module_loading.h"
 #include "platform/win32/system_error.h"
@@ -170,10 +171,8 @@ class VJoyJoystick final : public JoystickDevice {
 }  // namespace
 
 LONG VJoyAxisValue(std::int32_t value, LONG minimum, LONG maximum) {
-  constexpr std::int32_t kLow = 1;
-  constexpr std::int32_t kHigh = 32767;
-  const std::int32_t clamped = std::clamp(value, kLow, kHigh);
-  const double share = static_cast<double>(clamped - kLow) / (kHigh - kLow);
+  const std::int32_t clamped = std::clamp(value, kAxisLowest, kAxisHighest);
+  const double share = static_cast<double>(clamped - kAxisLowest) / (kAxisHighest - kAxisLowest);
   return minimum + static_cast<LONG>(std::lround(share * (static_cast<double>(maximum) - minimum)));
 }
 
