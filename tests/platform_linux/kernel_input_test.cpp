@@ -22,6 +22,8 @@
 #include "platform/linux/kernel_event_translator.h"
 #include "platform/linux/kernel_key_codes.h"
 #include "platform/linux/kernel_key_layout.h"
+#include "platform/linux/uinput_device.h"
+#include "test_devices.h"
 
 namespace stickvane::platform::evdev {
 namespace {
@@ -404,29 +406,18 @@ TEST_F(TranslatorTest, KeysBecomeKeyboardRecordsWithTheMessagesWindowsSends) {
   }
 }
 
-struct EvdevDeleter {
-  void operator()(libevdev* device) const { libevdev_free(device); }
-};
-
-// A device description as the kernel would give it, without a device.
-std::unique_ptr<libevdev, EvdevDeleter> Describe(
-    std::initializer_list<std::pair<unsigned, unsigned>> codes, int vendor = 0x046d,
-    int product = 0xc077) {
-  std::unique_ptr<libevdev, EvdevDeleter> device(libevdev_new());
-  libevdev_set_id_vendor(device.get(), vendor);
-  libevdev_set_id_product(device.get(), product);
-  input_absinfo range{};
-  range.maximum = 65535;
-  for (const auto& [type, code] : codes) {
-    libevdev_enable_event_code(device.get(), type, code, type == EV_ABS ? &range : nullptr);
-  }
-  return device;
+// A device reporting these codes, as the kernel would describe it, without a device.
+linux_input::EvdevPtr Describe(std::initializer_list<std::pair<unsigned, unsigned>> codes,
+                               int vendor = 0x046d, int product = 0xc077) {
+  DeviceDescription description{"", BUS_USB, vendor, product, 1, {}, {}};
+  for (const auto& [type, code] : codes)
+    description.codes.push_back({type, code, 0, type == EV_ABS ? 65535 : 0});
+  return platform::Describe(description);
 }
 
 TEST(DeviceRolesTest, DevicesAreToldByWhatTheyReport) {
-  const auto mouse = Describe({{EV_REL, REL_X}, {EV_REL, REL_Y}, {EV_KEY, BTN_LEFT}});
-  const auto keyboard =
-      Describe({{EV_KEY, KEY_Q}, {EV_KEY, KEY_A}, {EV_KEY, KEY_Z}, {EV_KEY, KEY_M}});
+  const auto mouse = platform::Describe(test_devices::Mouse());
+  const auto keyboard = platform::Describe(test_devices::Keyboard());
   const auto combo = Describe({{EV_REL, REL_X},
                                {EV_REL, REL_Y},
                                {EV_KEY, BTN_LEFT},

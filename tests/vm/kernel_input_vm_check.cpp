@@ -34,6 +34,7 @@
 #include "platform/library.h"
 #include "platform/linux/kernel_input_source.h"
 #include "platform/linux/uinput_joystick.h"
+#include "test_devices.h"
 #include "vm_check.h"
 
 namespace {
@@ -80,23 +81,11 @@ void Pump(int ms) {
 }
 
 std::unique_ptr<TestDevice> MakeMouse(const char* name) {
-  return std::make_unique<TestDevice>(
-      name, std::initializer_list<std::pair<unsigned, unsigned>>{{EV_REL, REL_X},
-                                                                 {EV_REL, REL_Y},
-                                                                 {EV_REL, REL_WHEEL},
-                                                                 {EV_REL, REL_WHEEL_HI_RES},
-                                                                 {EV_KEY, BTN_LEFT},
-                                                                 {EV_KEY, BTN_RIGHT},
-                                                                 {EV_KEY, BTN_MIDDLE},
-                                                                 {EV_KEY, BTN_SIDE},
-                                                                 {EV_KEY, BTN_EXTRA}});
+  return std::make_unique<TestDevice>(test_devices::Named(test_devices::Mouse(), name));
 }
 
 std::unique_ptr<TestDevice> MakeKeyboard() {
-  std::initializer_list<std::pair<unsigned, unsigned>> codes = {
-      {EV_KEY, KEY_Q}, {EV_KEY, KEY_W},       {EV_KEY, KEY_A},         {EV_KEY, KEY_Z},
-      {EV_KEY, KEY_M}, {EV_KEY, KEY_LEFTALT}, {EV_KEY, KEY_RIGHTCTRL}, {EV_KEY, KEY_F1}};
-  return std::make_unique<TestDevice>("Stickvane Test Keyboard", codes);
+  return std::make_unique<TestDevice>(test_devices::Keyboard());
 }
 
 // The event node's folder in sysfs of the device with this name, empty when there is none.
@@ -332,7 +321,7 @@ int Run() {
   mouse->Write(EV_REL, REL_X, -10);
   mouse->Frame();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  source->CatchUp();
+  source->CatchUp(false);
   ExpectEq(static_cast<long long>(gSeen.size()), 1, "caught up without the event loop");
   ExpectEq(status.MouseX, width / 2 - 10, "hook MouseX after catching up");
 

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "test_devices.h"
 #include "vm_check.h"
 
 namespace {
@@ -78,18 +79,8 @@ double ProcessCpuMs(pid_t pid) {
 }
 
 int Run(char* argv[]) {
-  TestDevice mouse("Stickvane Test Mouse", {{EV_REL, REL_X},
-                                            {EV_REL, REL_Y},
-                                            {EV_REL, REL_WHEEL},
-                                            {EV_KEY, BTN_LEFT},
-                                            {EV_KEY, BTN_RIGHT},
-                                            {EV_KEY, BTN_MIDDLE}});
-  TestDevice keyboard("Stickvane Test Keyboard", {{EV_KEY, KEY_Q},
-                                                  {EV_KEY, KEY_A},
-                                                  {EV_KEY, KEY_Z},
-                                                  {EV_KEY, KEY_M},
-                                                  {EV_KEY, KEY_LEFTALT},
-                                                  {EV_KEY, KEY_LEFTCTRL}});
+  TestDevice mouse(stickvane::test_devices::Mouse());
+  TestDevice keyboard(stickvane::test_devices::Keyboard());
 
   const pid_t pid = fork();
   if (pid == 0) {

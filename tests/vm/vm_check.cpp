@@ -49,21 +49,9 @@ int Finish(std::string_view name, int status) {
   return status == 0 && gFailures == 0 ? 0 : 1;
 }
 
-TestDevice::TestDevice(const char* name,
-                       std::initializer_list<std::pair<unsigned, unsigned>> codes) {
-  platform::linux_input::EvdevPtr description(libevdev_new());
-  libevdev_set_name(description.get(), name);
-  libevdev_set_id_bustype(description.get(), BUS_USB);
-  libevdev_set_id_vendor(description.get(), 0x1234);
-  libevdev_set_id_product(description.get(), 0x5678);
-  for (const auto& [type, code] : codes) {
-    libevdev_enable_event_code(description.get(), type, code, nullptr);
-  }
-  libevdev_uinput* uinput = nullptr;
-  const int err =
-      libevdev_uinput_create_from_device(description.get(), LIBEVDEV_UINPUT_OPEN_MANAGED, &uinput);
-  uinput_.reset(uinput);
-  Expect(err == 0, std::string("uinput makes ") + name);
+TestDevice::TestDevice(const platform::DeviceDescription& description) {
+  const int err = platform::CreateUinputDevice(description, LIBEVDEV_UINPUT_OPEN_MANAGED, uinput_);
+  Expect(err == 0, "uinput makes " + description.name);
 }
 
 TestDevice::~TestDevice() = default;

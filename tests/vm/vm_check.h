@@ -4,7 +4,6 @@
 // uinput, and read event nodes back as a game or a compositor would.
 #include <linux/input.h>
 
-#include <initializer_list>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/linux/evdev_handles.h"
+#include "platform/linux/uinput_device.h"
 
 namespace stickvane::vm_check {
 
@@ -26,11 +26,11 @@ void ExpectEq(long long got, long long want, std::string_view what,
 // `status` is 0 and every check held.
 int Finish(std::string_view name, int status);
 
-// A device made through uinput with these event types and codes, as a real mouse or keyboard
-// would appear; it is unplugged when destroyed.
+// A device made through uinput as its description says, as a real mouse or keyboard would
+// appear; it is unplugged when destroyed.
 class TestDevice {
  public:
-  TestDevice(const char* name, std::initializer_list<std::pair<unsigned, unsigned>> codes);
+  explicit TestDevice(const platform::DeviceDescription& description);
   ~TestDevice();
   TestDevice(const TestDevice&) = delete;
   TestDevice& operator=(const TestDevice&) = delete;

@@ -5,21 +5,15 @@
 #include <libevdev/libevdev.h>
 #include <unistd.h>
 
-#include <memory>
 #include <utility>
+
+#include "platform/handle_owner.h"
 
 namespace stickvane::platform::linux_input {
 
-struct EvdevDeleter {
-  void operator()(libevdev* dev) const { libevdev_free(dev); }
-};
-using EvdevPtr = std::unique_ptr<libevdev, EvdevDeleter>;
-
-struct UinputDeleter {
-  void operator()(libevdev_uinput* uinput) const { libevdev_uinput_destroy(uinput); }
-};
+using EvdevPtr = HandleOwner<libevdev*, libevdev_free>;
 // The created uinput device; destroying it removes the device from the system.
-using UinputPtr = std::unique_ptr<libevdev_uinput, UinputDeleter>;
+using UinputPtr = HandleOwner<libevdev_uinput*, libevdev_uinput_destroy>;
 
 // A file descriptor that closes itself.
 class UniqueFd {

@@ -1,6 +1,6 @@
 #pragma once
-// The Linux program runs on Qt's event loop; this is how the X11 parts take their turn in it.
-// Kept apart from them because the X11 headers' macros break Qt's headers.
+// The Linux program runs on Qt's event loop; this is how the input sources take their turn in
+// it. Kept apart from them because the X11 headers' macros break Qt's headers.
 #include <functional>
 #include <memory>
 
@@ -10,7 +10,8 @@ class QTimer;
 namespace stickvane::platform {
 
 // While it lives, calls `onReadable` on the thread that created it whenever `fd` has data to
-// read, and once more after each RunAgainSoon() or RestThenRun().
+// read, and once more after each RunAgainSoon() or RestThenRun(). It may be destroyed from
+// inside `onReadable` (a device that went away while it was read).
 class EventLoopWatch {
  public:
   EventLoopWatch(int fd, std::function<void()> onReadable);
@@ -30,8 +31,13 @@ class EventLoopWatch {
   bool Watching() const;
 
  private:
+  void Run();
+
+  std::function<void()> onReadable_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::unique_ptr<QTimer> again_;
+  // While `onReadable_` runs: set when the watch is destroyed meanwhile.
+  bool* destroyedWhileRunning_ = nullptr;
 };
 
 }  // namespace stickvane::platform

@@ -8,7 +8,43 @@
 namespace stickvane::platform {
 
 namespace {
+
+// What the program asks of an input source, one table per source.
+struct InputSourceOperations {
+  void* (*registerProcedure)(HookKind kind, hook::HookProc procedure);
+  void (*unregister)(void* registration);
+  void (*inject)(const AbsoluteMove& move);
+  void (*catchUp)(bool sentToo);
+  bool (*saysDown)(std::int32_t code);
+};
+
+// Re-centring and the catch-ups are asked for by what the hooks saw, so the source is open
+// whenever they can be wanted; when it is not, there is nothing to do.
+template <class Source>
+constexpr InputSourceOperations kOperationsOf = {
+    &Source::Register,
+    &Source::Unregister,
+    [](const AbsoluteMove& move) {
+      if (Source* source = Source::Current()) source->InjectAbsoluteMove(move);
+    },
+    [](bool sentToo) {
+      if (Source* source = Source::Current()) source->CatchUp(sentToo);
+    },
+    [](std::int32_t code) {
+      const Source* source = Source::Current();
+      return source == nullptr || source->IsDownNow(code);
+    },
+};
+
 std::optional<InputSourceKind> gActive;
+
+const InputSourceOperations& Operations() {
+  static const InputSourceOperations& operations =
+      ActiveInputSource() == InputSourceKind::Kernel ? kOperationsOf<evdev::InputSource>
+                                                     : kOperationsOf<x11::InputSource>;
+  return operations;
+}
+
 }  // namespace
 
 InputSourceKind ActiveInputSource() {
@@ -17,50 +53,23 @@ InputSourceKind ActiveInputSource() {
 }
 
 void* RegisterWithInputSource(HookKind kind, hook::HookProc procedure) {
-  if (ActiveInputSource() == InputSourceKind::Kernel)
-    return evdev::InputSource::Register(kind, procedure);
-  return x11::InputSource::Register(kind, procedure);
+  return Operations().registerProcedure(kind, procedure);
 }
 
 void UnregisterFromInputSource(void* registration) {
-  if (ActiveInputSource() == InputSourceKind::Kernel) {
-    evdev::InputSource::Unregister(registration);
-  } else {
-    x11::InputSource::Unregister(registration);
-  }
+  Operations().unregister(registration);
 }
 
 void InjectIntoInputSource(const AbsoluteMove& move) {
-  // Re-centring is asked for by keys the hooks saw, so the source is open whenever a move can
-  // be wanted.
-  if (ActiveInputSource() == InputSourceKind::Kernel) {
-    if (evdev::InputSource* source = evdev::InputSource::Current())
-      source->InjectAbsoluteMove(move);
-  } else if (x11::InputSource* source = x11::InputSource::Current()) {
-    source->InjectAbsoluteMove(move);
-  }
+  Operations().inject(move);
 }
 
 void CatchUpInputSource(bool sentToo) {
-  if (ActiveInputSource() == InputSourceKind::Kernel) {
-    // A device's events are in its descriptor as soon as the kernel has them.
-    if (evdev::InputSource* source = evdev::InputSource::Current()) source->CatchUp();
-  } else if (x11::InputSource* source = x11::InputSource::Current()) {
-    source->CatchUp(sentToo);
-  }
+  Operations().catchUp(sentToo);
 }
 
-}  // namespace stickvane::platform
-
-namespace stickvane::platform {
-
 bool InputSourceSaysDown(std::int32_t code) {
-  if (ActiveInputSource() == InputSourceKind::Kernel) {
-    const evdev::InputSource* source = evdev::InputSource::Current();
-    return source == nullptr || source->IsDownNow(code);
-  }
-  const x11::InputSource* source = x11::InputSource::Current();
-  return source == nullptr || source->IsDownNow(code);
+  return Operations().saysDown(code);
 }
 
 }  // namespace stickvane::platform

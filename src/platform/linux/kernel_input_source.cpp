@@ -10,8 +10,6 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -33,17 +31,6 @@ namespace {
 // Events handled per device in one turn of the event loop; a flood is worked off over several
 // turns so the window and the timer keep theirs.
 constexpr int kEventsPerTurn = 256;
-
-struct MonitorDeleter {
-  void operator()(udev_monitor* monitor) const { udev_monitor_unref(monitor); }
-};
-struct DeviceDeleter {
-  void operator()(udev_device* device) const { udev_device_unref(device); }
-};
-struct EnumerateDeleter {
-  void operator()(udev_enumerate* enumerate) const { udev_enumerate_unref(enumerate); }
-};
-using UdevDevicePtr = std::unique_ptr<udev_device, DeviceDeleter>;
 
 int HexAttribute(udev_device* device, const char* name) {
   const char* text = udev_device_get_sysattr_value(device, name);
@@ -77,37 +64,31 @@ struct InputSource::Device {
   DeviceRoles roles;
   DeviceState state;
   bool syncing = false;  // catching up with the device's state after the kernel dropped events
-  std::unique_ptr<QSocketNotifier> notifier;  // last, so it stops watching before the close
+  std::unique_ptr<EventLoopWatch> watch;  // last, so it stops watching before the close
 };
 
 std::unique_ptr<InputSource> InputSource::Open() {
-  udev* context = udev_new();
-  if (context == nullptr) return nullptr;
+  UdevOwner context(udev_new());
+  if (!context) return nullptr;
   // udevd announces a device once it has given the node its owner and permissions; where no
   // udevd runs (a bare machine) the kernel's own announcements are all there is.
   const char* announcer = ::access("/run/udev/control", F_OK) == 0 ? "udev" : "kernel";
-  udev_monitor* monitor = udev_monitor_new_from_netlink(context, announcer);
-  if (monitor != nullptr &&
-      (udev_monitor_filter_add_match_subsystem_devtype(monitor, "input", nullptr) < 0 ||
-       udev_monitor_enable_receiving(monitor) < 0)) {
+  UdevMonitorOwner monitor(udev_monitor_new_from_netlink(context.get(), announcer));
+  if (monitor &&
+      (udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "input", nullptr) < 0 ||
+       udev_monitor_enable_receiving(monitor.get()) < 0)) {
     // Without the monitor the devices present now are still read.
-    udev_monitor_unref(monitor);
-    monitor = nullptr;
+    monitor.reset();
   }
-  return std::unique_ptr<InputSource>(new InputSource(context, monitor));
+  return std::unique_ptr<InputSource>(new InputSource(std::move(context), std::move(monitor)));
 }
 
-InputSource::InputSource(udev* context, udev_monitor* monitor)
-    : udev_(context),
-      monitor_(monitor),
+InputSource::InputSource(UdevOwner context, UdevMonitorOwner monitor)
+    : udev_(std::move(context)),
+      monitor_(std::move(monitor)),
       context_(std::make_unique<QObject>()),
-      continueTimer_(std::make_unique<QTimer>()),
       translator_(*this),
       pointer_(std::make_unique<UinputPointer>()) {
-  continueTimer_->setSingleShot(true);
-  continueTimer_->setInterval(0);
-  QObject::connect(continueTimer_.get(), &QTimer::timeout, context_.get(),
-                   [this] { ContinueReading(); });
 
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(application, &QGuiApplication::primaryScreenChanged, context_.get(),
@@ -117,11 +98,9 @@ InputSource::InputSource(udev* context, udev_monitor* monitor)
     RefreshScreen();
   }
 
-  if (monitor_ != nullptr) {
-    monitorNotifier_ =
-        std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor_), QSocketNotifier::Read);
-    QObject::connect(monitorNotifier_.get(), &QSocketNotifier::activated, context_.get(),
-                     [this] { ReadMonitor(); });
+  if (monitor_) {
+    monitorWatch_ = std::make_unique<EventLoopWatch>(udev_monitor_get_fd(monitor_.get()),
+                                                     [this] { ReadMonitor(); });
   }
   // The session's keyboard layout names the keys, as the X server's does for the X11 source.
   translator_.SetKeyLayout(KernelKeyLayout::ForSystem());
@@ -131,10 +110,8 @@ InputSource::InputSource(udev* context, udev_monitor* monitor)
 }
 
 InputSource::~InputSource() {
-  monitorNotifier_.reset();
+  monitorWatch_.reset();
   devices_.clear();
-  if (monitor_ != nullptr) udev_monitor_unref(monitor_);
-  udev_unref(udev_);
 }
 
 void InputSource::WatchScreen(QScreen* screen) {
@@ -163,7 +140,7 @@ void InputSource::RefreshScreen() {
 }
 
 void InputSource::ScanDevices() {
-  const std::unique_ptr<udev_enumerate, EnumerateDeleter> enumerate(udev_enumerate_new(udev_));
+  const UdevEnumerateOwner enumerate(udev_enumerate_new(udev_.get()));
   if (!enumerate) return;
   udev_enumerate_add_match_subsystem(enumerate.get(), "input");
   udev_enumerate_add_match_sysname(enumerate.get(), "event*");
@@ -174,8 +151,8 @@ void InputSource::ScanDevices() {
   bool failedOnMouse = false;
   udev_list_entry* entry = nullptr;
   udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get())) {
-    const UdevDevicePtr device(
-        udev_device_new_from_syspath(udev_, udev_list_entry_get_name(entry)));
+    const UdevDeviceOwner device(
+        udev_device_new_from_syspath(udev_.get(), udev_list_entry_get_name(entry)));
     if (!device) continue;
     int error = 0;
     if (AddDevice(device.get(), error) || error == 0) continue;
@@ -226,9 +203,8 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
   entry->state.hiResWheel = libevdev_has_event_code(evdev, EV_REL, REL_WHEEL_HI_RES) != 0;
   entry->state.hiResHWheel = libevdev_has_event_code(evdev, EV_REL, REL_HWHEEL_HI_RES) != 0;
 
-  entry->notifier = std::make_unique<QSocketNotifier>(entry->fd.Get(), QSocketNotifier::Read);
   Device* raw = entry.get();
-  QObject::connect(entry->notifier.get(), &QSocketNotifier::activated, context_.get(), [this, raw] {
+  entry->watch = std::make_unique<EventLoopWatch>(entry->fd.Get(), [this, raw] {
     if (!ReadDevice(*raw)) DropDevice(*raw);
   });
   devices_.push_back(std::move(entry));
@@ -258,12 +234,12 @@ bool InputSource::ReadDevice(Device& device) {
       return false;  // unplugged (ENODEV) or unreadable
     }
   }
-  // More may be waiting in libevdev's buffer, where the descriptor's notifier does not see it.
-  continueTimer_->start();
+  // More may be waiting in libevdev's buffer, where the descriptor's watch does not see it.
+  device.watch->RunAgainSoon();
   return true;
 }
 
-void InputSource::ContinueReading() {
+void InputSource::ReadAll() {
   for (std::size_t i = 0; i < devices_.size();) {
     Device& device = *devices_[i];
     if (!ReadDevice(device)) {
@@ -274,8 +250,9 @@ void InputSource::ContinueReading() {
   }
 }
 
-void InputSource::CatchUp() {
-  ContinueReading();
+void InputSource::CatchUp(bool /*sentToo*/) {
+  // A device's events are in its descriptor as soon as the kernel has them.
+  ReadAll();
 }
 
 void InputSource::ReleaseHeld(Device& device) {
@@ -292,9 +269,6 @@ void InputSource::ReleaseHeld(Device& device) {
 
 void InputSource::DropDevice(Device& device) {
   ReleaseHeld(device);
-  // The notifier may be the one whose signal is running now; it goes once that returns.
-  device.notifier->setEnabled(false);
-  device.notifier.release()->deleteLater();
   std::erase_if(devices_, [&](const auto& entry) { return entry.get() == &device; });
 }
 
@@ -310,7 +284,7 @@ void InputSource::RemoveDevice(const char* node) {
 void InputSource::ReadMonitor() {
   // Hot-plug is rare; a burst (a dock with several devices) is still bounded by the socket's
   // queue, and each announcement costs at most one open.
-  while (UdevDevicePtr device{udev_monitor_receive_device(monitor_)}) {
+  while (UdevDeviceOwner device{udev_monitor_receive_device(monitor_.get())}) {
     if (!IsEventNode(device.get())) continue;
     const char* action = udev_device_get_action(device.get());
     if (action == nullptr) continue;

@@ -14,16 +14,14 @@
 #include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
+#include "platform/linux/event_loop_watch.h"
 #include "platform/linux/kernel_event_translator.h"
+#include "platform/linux/udev_handles.h"
 #include "platform/linux/registered_source.h"
 
-struct udev;
-struct udev_monitor;
 struct udev_device;
 class QObject;
 class QScreen;
-class QSocketNotifier;
-class QTimer;
 
 namespace stickvane::platform {
 class UinputPointer;
@@ -44,8 +42,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   const std::string& Problem() const { return problem_; }
 
   // Hands every event the devices have ready to the procedures now, rather than at the event
-  // loop's next turn.
-  void CatchUp();
+  // loop's next turn. The kernel has nothing in flight: `sentToo` asks for nothing more.
+  void CatchUp(bool sentToo);
 
   // Moves the source's pointer to a place given in the 0..65535 range of each axis over the
   // primary screen and reports the move before returning, as Windows does; the visible pointer
@@ -63,7 +61,7 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   friend class RegisteredSource<InputSource>;
   struct Device;
 
-  InputSource(udev* context, udev_monitor* monitor);
+  InputSource(UdevOwner context, UdevMonitorOwner monitor);
   static std::unique_ptr<InputSource> Open();
 
   void Deliver(HookKind kind, unsigned message, const void* record) override;
@@ -78,15 +76,15 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   void ReleaseHeld(Device& device);
   void DropDevice(Device& device);
   void ReadMonitor();
-  void ContinueReading();
+  // Reads every device's waiting events, a bounded batch from each.
+  void ReadAll();
   void WatchScreen(QScreen* screen);
   void RefreshScreen();
 
-  udev* udev_;
-  udev_monitor* monitor_;
+  UdevOwner udev_;
+  UdevMonitorOwner monitor_;
   std::unique_ptr<QObject> context_;  // owns the connections to Qt's signals
-  std::unique_ptr<QSocketNotifier> monitorNotifier_;
-  std::unique_ptr<QTimer> continueTimer_;
+  std::unique_ptr<EventLoopWatch> monitorWatch_;
   std::vector<std::unique_ptr<Device>> devices_;
   EventTranslator translator_;
   std::unique_ptr<UinputPointer> pointer_;

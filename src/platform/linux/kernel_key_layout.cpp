@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
+#include "platform/handle_owner.h"
 #include "platform/linux/kernel_key_codes.h"
 #include "platform/linux/keysym_virtual_keys.h"
 
@@ -16,12 +16,8 @@ namespace {
 // X keycodes are the kernel's key numbers plus 8, in xkbcommon as on an X server.
 constexpr unsigned kKeycodeOffset = 8;
 
-struct ContextFree {
-  void operator()(xkb_context* context) const { xkb_context_unref(context); }
-};
-struct KeymapFree {
-  void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
-};
+using ContextOwner = HandleOwner<xkb_context*, xkb_context_unref>;
+using KeymapOwner = HandleOwner<xkb_keymap*, xkb_keymap_unref>;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -62,13 +58,13 @@ KernelKeyLayout::KernelKeyLayout() {
 }
 
 std::optional<KernelKeyLayout> KernelKeyLayout::Compile(const LayoutNames& names) {
-  std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+  ContextOwner context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
   if (!context) return std::nullopt;
   // Empty names take xkbcommon's defaults, which it reads from the environment itself.
   const auto orNull = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
   const xkb_rule_names rules{nullptr, orNull(names.model), orNull(names.layout),
                              orNull(names.variant), orNull(names.options)};
-  std::unique_ptr<xkb_keymap, KeymapFree> keymap(
+  KeymapOwner keymap(
       xkb_keymap_new_from_names(context.get(), &rules, XKB_KEYMAP_COMPILE_NO_FLAGS));
   if (!keymap) return std::nullopt;
 

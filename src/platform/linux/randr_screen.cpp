@@ -2,23 +2,16 @@
 
 #include <X11/extensions/Xrandr.h>
 
-#include <memory>
-
+#include "platform/handle_owner.h"
 #include "platform/linux/x_display.h"
 
 namespace stickvane::platform::x11 {
 
 namespace {
 
-struct ResourcesDeleter {
-  void operator()(XRRScreenResources* resources) const { XRRFreeScreenResources(resources); }
-};
-struct OutputDeleter {
-  void operator()(XRROutputInfo* output) const { XRRFreeOutputInfo(output); }
-};
-struct CrtcDeleter {
-  void operator()(XRRCrtcInfo* crtc) const { XRRFreeCrtcInfo(crtc); }
-};
+using ResourcesOwner = HandleOwner<XRRScreenResources*, XRRFreeScreenResources>;
+using OutputOwner = HandleOwner<XRROutputInfo*, XRRFreeOutputInfo>;
+using CrtcOwner = HandleOwner<XRRCrtcInfo*, XRRFreeCrtcInfo>;
 
 }  // namespace
 
@@ -33,13 +26,13 @@ ScreenRect ReadPrimaryScreen(Display* display, bool haveRandr) {
   if (primary == None) return whole;
   // The current configuration, without asking the hardware to probe again (which can take
   // a noticeable time on real monitors).
-  const std::unique_ptr<XRRScreenResources, ResourcesDeleter> resources(
+  const ResourcesOwner resources(
       XRRGetScreenResourcesCurrent(display, root));
   if (!resources) return whole;
-  const std::unique_ptr<XRROutputInfo, OutputDeleter> output(
+  const OutputOwner output(
       XRRGetOutputInfo(display, resources.get(), primary));
   if (!output || output->crtc == None) return whole;
-  const std::unique_ptr<XRRCrtcInfo, CrtcDeleter> crtc(
+  const CrtcOwner crtc(
       XRRGetCrtcInfo(display, resources.get(), output->crtc));
   if (!crtc || crtc->width == 0 || crtc->height == 0 || trap.Failed()) return whole;
   // A rotated output's size is already given as it lies on the screen.

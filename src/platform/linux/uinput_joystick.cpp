@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/linux/own_device_ids.h"
+#include "platform/linux/uinput_device.h"
 
 namespace stickvane::platform {
 
@@ -48,38 +49,18 @@ bool UinputJoystick::Open() {
     return Fail(("cannot open " + node_).c_str(), openError);
   }
 
-  linux_input::EvdevPtr description(libevdev_new());
-  if (!description) return Fail("cannot describe the joystick", ENOMEM);
-  libevdev_set_name(description.get(), kDeviceName);
   // No force feedback is announced: games that find it try to play effects on the device.
-  libevdev_set_id_bustype(description.get(), kOwnBusType);
-  libevdev_set_id_vendor(description.get(), kOwnVendorId);
-  libevdev_set_id_product(description.get(), kJoystickProductId);
-  libevdev_set_id_version(description.get(), kOwnDeviceVersion);
-
+  DeviceDescription description{kDeviceName, kOwnBusType, kOwnVendorId, kJoystickProductId,
+                                kOwnDeviceVersion, {}, {}};
   // No fuzz or flat: the values are computed, not measured, so there is no noise to filter,
   // and a filter would hide small moves the user set up on purpose.
-  input_absinfo range{};
-  range.value = kRestValue;
-  range.minimum = kAxisMin;
-  range.maximum = kAxisMax;
-  int err = libevdev_enable_event_type(description.get(), EV_ABS);
-  for (unsigned int code : kAxisCodes) {
-    if (err == 0) err = libevdev_enable_event_code(description.get(), EV_ABS, code, &range);
-  }
-  if (err == 0) err = libevdev_enable_event_type(description.get(), EV_KEY);
-  for (unsigned int code : kButtonCodes) {
-    if (err == 0) err = libevdev_enable_event_code(description.get(), EV_KEY, code, nullptr);
-  }
-  if (err != 0) return Fail("cannot describe the joystick", EINVAL);
+  for (unsigned int code : kAxisCodes)
+    description.codes.push_back({EV_ABS, code, kAxisMin, kAxisMax, kRestValue});
+  for (unsigned int code : kButtonCodes) description.codes.push_back({EV_KEY, code});
 
-  libevdev_uinput* created = nullptr;
-  err = libevdev_uinput_create_from_device(description.get(), fd.Get(), &created);
-  if (err < 0) return Fail(("cannot create the joystick through " + node_).c_str(), -err);
-
-  // The description was only needed to create the device; the device keeps what it needs.
+  if (const int err = CreateUinputDevice(description, fd.Get(), uinput_); err != 0)
+    return Fail(("cannot create the joystick through " + node_).c_str(), err);
   fd_ = std::move(fd);
-  uinput_.reset(created);
   repeated_.Forget();
   lastError_.clear();
   return true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/linux/own_device_ids.h"
+#include "platform/linux/uinput_device.h"
 
 namespace stickvane::platform {
 
@@ -18,26 +19,18 @@ bool UinputPointer::Open(const std::string& uinputNode) {
   linux_input::UniqueFd fd(::open(uinputNode.c_str(), O_RDWR | O_CLOEXEC));
   if (!fd.Valid()) return false;
 
-  linux_input::EvdevPtr description(libevdev_new());
-  if (!description) return false;
-  libevdev_set_name(description.get(), kDeviceName);
-  libevdev_set_id_bustype(description.get(), kOwnBusType);
-  libevdev_set_id_vendor(description.get(), kOwnVendorId);
-  libevdev_set_id_product(description.get(), kPointerProductId);
-  libevdev_set_id_version(description.get(), kOwnDeviceVersion);
-  input_absinfo range{};
-  range.maximum = kAbsoluteMax;
   // Absolute axes with a left button make a pointer of it, as a virtual machine's tablet is,
   // rather than a touch screen or a joystick.
-  int err = libevdev_enable_event_code(description.get(), EV_ABS, ABS_X, &range);
-  if (err == 0) err = libevdev_enable_event_code(description.get(), EV_ABS, ABS_Y, &range);
-  if (err == 0) err = libevdev_enable_event_code(description.get(), EV_KEY, BTN_LEFT, nullptr);
-  if (err != 0) return false;
-
-  libevdev_uinput* created = nullptr;
-  if (libevdev_uinput_create_from_device(description.get(), fd.Get(), &created) < 0) return false;
+  const DeviceDescription description{
+      kDeviceName,
+      kOwnBusType,
+      kOwnVendorId,
+      kPointerProductId,
+      kOwnDeviceVersion,
+      {{EV_ABS, ABS_X, 0, kAbsoluteMax}, {EV_ABS, ABS_Y, 0, kAbsoluteMax}, {EV_KEY, BTN_LEFT}},
+      {}};
+  if (CreateUinputDevice(description, fd.Get(), uinput_) != 0) return false;
   fd_ = std::move(fd);
-  uinput_.reset(created);
   return true;
 }
 

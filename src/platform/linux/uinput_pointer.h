@@ -16,7 +16,7 @@ class UinputPointer {
   // Creates the device; false (and no device) when the node cannot be opened or the kernel
   // refuses it.
   bool Open(const std::string& uinputNode = "/dev/uinput");
-  bool IsOpen() const { return uinput_ != nullptr; }
+  bool IsOpen() const { return static_cast<bool>(uinput_); }
 
   // Moves the pointer to a place given in the 0..65535 range of each axis over the screen.
   void MoveTo(std::int32_t x, std::int32_t y);

@@ -3,13 +3,13 @@
 #include <X11/Xproto.h>
 #include <X11/extensions/XI2proto.h>
 
+#include "platform/handle_owner.h"
+
 namespace stickvane::platform::x11 {
 
 namespace {
 
-struct RangeFree {
-  void operator()(XRecordRange* range) const { XFree(range); }
-};
+using RangeOwner = HandleOwner<XRecordRange*, XFree>;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ std::unique_ptr<WarpWatch> WarpWatch::Open(Display* control, int xinputOpcode) {
   if (!data) return nullptr;
 
   // The core request and XInput 2's own, from every client, present and future.
-  std::unique_ptr<XRecordRange, RangeFree> core(XRecordAllocRange());
-  std::unique_ptr<XRecordRange, RangeFree> xinput(XRecordAllocRange());
+  RangeOwner core(XRecordAllocRange());
+  RangeOwner xinput(XRecordAllocRange());
   if (!core || !xinput) return nullptr;
   core->core_requests.first = X_WarpPointer;
   core->core_requests.last = X_WarpPointer;

@@ -2,7 +2,7 @@
 // The X connection's owner, and a guard for requests that may fail.
 #include <X11/Xlib.h>
 
-#include <memory>
+#include "platform/handle_owner.h"
 
 namespace stickvane::platform::x11 {
 
@@ -12,10 +12,7 @@ namespace stickvane::platform::x11 {
 // connection instead ends it at once, with status 1 and one line on standard error.
 Display* OpenDisplay(const char* name);
 
-struct DisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+using DisplayPtr = HandleOwner<Display*, XCloseDisplay>;
 
 // Xlib's default answer to an error is to end the process. While a trap lives, errors are
 // counted instead: for requests that can race with a change on the server (an output unplugged
