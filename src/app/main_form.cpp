@@ -19,7 +19,12 @@ constexpr int kTimerIntervalMs = 50;
 constexpr int kHookSilenceMs = 1000;
 }  // namespace
 
-TfrmMain::TfrmMain()
+TfrmMain::TfrmMain() : TfrmMain(LayoutOnly{}) {
+  timer_.SetOnTimer([this](ui::Component* sender) { TimerTimer(sender); });
+  FormCreate();
+}
+
+TfrmMain::TfrmMain(LayoutOnly)
     : ui::Form("frmMain"),
       hookWatchdog_(kHookSilenceMs / kTimerIntervalMs),
       joystickDevice_(platform::CreateVirtualJoystick()),
@@ -27,8 +32,6 @@ TfrmMain::TfrmMain()
   BuildWindow();
   timer_.SetEnabled(false);
   timer_.SetInterval(kTimerIntervalMs);
-  timer_.SetOnTimer([this](ui::Component* sender) { TimerTimer(sender); });
-  FormCreate();
 }
 
 TfrmMain::~TfrmMain() {

@@ -52,6 +52,10 @@ class TfrmMain final : public ui::Form, private TickObserver {
  public:
   // Builds every control, then runs the start-up sequence.
   TfrmMain();
+  // Builds every control and starts nothing (no hooks, no joystick, no timer): the window as it
+  // is laid out, for pictures of it.
+  struct LayoutOnly {};
+  explicit TfrmMain(LayoutOnly);
   // Runs the shutdown sequence.
   ~TfrmMain() override;
 

@@ -1,6 +1,7 @@
 // The window's controls, their places, texts and event wiring.
 #include <string>
 
+#include "app/layout_labels.h"
 #include "app/main_form.h"
 #include "app/window_texts.h"
 #include "config/settings.h"
@@ -16,23 +17,13 @@ constexpr int kPageHeight = 344;
 constexpr int kRowTop = 15;
 constexpr int kRowPitch = 25;
 constexpr int kBoxHeight = 21;
-constexpr int kLabelOffset = 3;  // labels sit a little lower than the boxes beside them
-constexpr int kLabelHeight = 13;
+constexpr int kLabelOffset = 3;     // labels sit a little lower than the boxes beside them
 constexpr int kDropDownCount = 36;  // the whole condition list without scrolling
 constexpr int kAssignmentGroupHeight = 43;
 constexpr int kSlotTop = 15;
 constexpr int kDefineLefts[] = {5, 155, 300, 445};
 constexpr int kClearLefts[] = {130, 275, 420, 565};
 constexpr int kButtonHeight = 20;
-
-// Labels fit themselves to their caption on a real display; this is the size the layout plans
-// for, at 8 points of the window's font.
-ui::Label& AddLabel(ui::Control& parent, std::string name, int left, int top, std::string caption) {
-  auto& label = parent.Add<ui::Label>(std::move(name));
-  label.SetBounds(left, top, static_cast<int>(caption.size()) * 6, kLabelHeight);
-  label.SetCaption(std::move(caption));
-  return label;
-}
 
 std::vector<std::string> Items(const auto& texts) {
   return {texts.begin(), texts.end()};

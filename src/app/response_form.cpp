@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "app/layout_labels.h"
 #include "emulation/joystick_report.h"
 #include "emulation/response_shaping.h"
 #include "keys/key_names.h"
-#include "ui/application.h"
 
 namespace stickvane {
 
@@ -19,13 +19,6 @@ constexpr int kPlotSamples = 64;
 constexpr double kHalfRange = kAxisHalfRange;
 constexpr char kCtrlA = 1;
 constexpr std::array<const char*, kShapedAxisCount> kAxisCaptions = {"Roll", "Pitch", "Yaw"};
-
-ui::Label& AddLabel(ui::Control& parent, std::string name, int left, int top, std::string caption) {
-  auto& label = parent.Add<ui::Label>(std::move(name));
-  label.SetBounds(left, top, 0, 13);
-  label.SetCaption(std::move(caption));
-  return label;
-}
 
 }  // namespace
 
@@ -54,9 +47,6 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   SetColor(ui::clBtnFace);
   SetFont(ui::Font{"MS Sans Serif", 8});
   SetShowHint(true);
-  // The owner takes input again before this window goes, so the system hands the activation
-  // back to it; hidden first, no window of the program would be active.
-  OnClose = [this](ui::Component*) { EnableOwner(); };
 
   for (int axis = 0; axis < kShapedAxisCount; ++axis) BuildAxisRow(axis, 8 + kRowPitch * axis);
 
@@ -95,10 +85,7 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   sbnNeutral_->SetHint("No deadzones, linear curves, no pause key");
   sbnNeutral_->OnClick = [this](ui::Component*) { Load(ResponseSettings{}); };
   sbnOk_ = addButton("sbnOk", 135, "OK");
-  sbnOk_->OnClick = [this](ui::Component*) {
-    accepted_ = true;
-    Close();
-  };
+  sbnOk_->OnClick = [this](ui::Component*) { CloseAccepted(); };
   sbnCancel_ = addButton("sbnCancel", 230, "Cancel");
   sbnCancel_->OnClick = [this](ui::Component*) { Close(); };
 
@@ -176,23 +163,6 @@ ResponseSettings TfrmResponse::Values() const {
   settings.throttleDeadzone = updnThrottle_->Position();
   settings.pauseKey = sbnPause_->Spacing();
   return settings;
-}
-
-bool TfrmResponse::Execute(ui::Form& owner) {
-  ui::Application& application = *ui::Application::Instance();
-  accepted_ = false;
-  owner_ = &owner;
-  owner.SetEnabled(false);
-  Show();
-  while (Visible() && !application.Terminated()) application.WaitMessage();
-  EnableOwner();
-  return accepted_ && !application.Terminated();
-}
-
-void TfrmResponse::EnableOwner() {
-  if (owner_ == nullptr) return;
-  owner_->SetEnabled(true);
-  owner_ = nullptr;
 }
 
 }  // namespace stickvane

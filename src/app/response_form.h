@@ -35,10 +35,6 @@ class TfrmResponse final : public ui::Form {
   void Load(const ResponseSettings& settings);
   ResponseSettings Values() const;
 
-  // Shows the dialog over owner, which takes no input meanwhile, and pumps messages until it is
-  // closed; true when closed with OK.
-  bool Execute(ui::Form& owner);
-
   const AxisResponseControls& Axis(int axis) const { return axes_[axis]; }
   ui::UpDown& ThrottleDeadzone() const { return *updnThrottle_; }
   ui::SpeedButton& PauseSlot() const { return *sbnPause_; }
@@ -52,10 +48,8 @@ class TfrmResponse final : public ui::Form {
   ui::UpDown& AddSpinner(ui::Edit*& edit, std::string name, int left, int top, int min, int max);
   void ShowCurve(int axis);
   void WritePauseKey(std::int32_t code);
-  void EnableOwner();
 
   std::function<std::int32_t()> captureKey_;
-  ui::Form* owner_ = nullptr;  // disabled while the dialog is up
   std::array<AxisResponseControls, kShapedAxisCount> axes_{};
   ui::Edit* edtThrottle_ = nullptr;
   ui::UpDown* updnThrottle_ = nullptr;
@@ -64,7 +58,6 @@ class TfrmResponse final : public ui::Form {
   ui::SpeedButton* sbnNeutral_ = nullptr;
   ui::SpeedButton* sbnOk_ = nullptr;
   ui::SpeedButton* sbnCancel_ = nullptr;
-  bool accepted_ = false;
 };
 
 // The curve as its plot draws it: input -1..1 across, output -1..1 upward, both mapped to 0..1,

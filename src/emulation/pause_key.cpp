@@ -6,7 +6,6 @@
 namespace stickvane {
 namespace {
 
-
 // Axes at the centre, the throttle where it stands, every button up.
 void ParkJoystick(JoystickChannel& channel) {
   if (!channel.IsOpen()) return;

@@ -3,7 +3,7 @@
 // whole and durably, never written in place.
 //
 // Implemented for each system, chosen by the build: posix/file_io.cpp (Linux) and
-// win32/file_io.cpp, sharing file_names.cpp and file_io_parts.h. The tests use real files, so
+// win32/file_io.cpp, sharing file_io_parts.cpp and file_io_parts.h. The tests use real files, so
 // there is no fake.
 #include <filesystem>
 #include <istream>

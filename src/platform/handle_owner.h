@@ -25,16 +25,8 @@ class HandleOwner {
 
   T get() const { return handle_; }
   explicit operator bool() const { return handle_ != empty; }
-  T operator->() const
-    requires std::is_pointer_v<T>
-  {
-    return handle_;
-  }
-  bool operator==(std::nullptr_t) const
-    requires std::is_pointer_v<T>
-  {
-    return handle_ == nullptr;
-  }
+  T operator->() const requires std::is_pointer_v<T> { return handle_; }
+  bool operator==(std::nullptr_t) const requires std::is_pointer_v<T> { return handle_ == nullptr; }
   // The handle, no longer owned.
   T release() { return std::exchange(handle_, empty); }
   void reset(T handle = empty) {

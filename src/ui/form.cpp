@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <cctype>
+#include <utility>
 
 #include "ui/application.h"
 #include "ui/speed_button.h"
@@ -66,7 +67,26 @@ void Form::UserCancel() {
   Close();
 }
 
+bool Form::ShowModal(Form& owner) {
+  Application& application = *Application::Instance();
+  accepted_ = false;
+  modalOwner_ = &owner;
+  owner.SetEnabled(false);
+  Show();
+  while (Visible() && !application.Terminated()) application.WaitMessage();
+  if (modalOwner_ != nullptr) std::exchange(modalOwner_, nullptr)->SetEnabled(true);
+  return accepted_ && !application.Terminated();
+}
+
+void Form::CloseAccepted() {
+  accepted_ = true;
+  Close();
+}
+
 void Form::Close() {
+  // The owner takes input again before this window goes, so the system hands the activation
+  // back to it; hidden first, no window of the program would be active.
+  if (modalOwner_ != nullptr) std::exchange(modalOwner_, nullptr)->SetEnabled(true);
   if (OnClose) OnClose(this);
   Application* application = Application::Instance();
   if (application != nullptr && application->MainForm() == this) {

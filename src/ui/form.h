@@ -48,8 +48,14 @@ class Form : public CaptionedControl {
   void Show();
   void Hide() { SetVisible(false); }
 
+  // Shows the form over `owner`, which takes no input meanwhile, and pumps messages until the
+  // form is closed; true when it was closed with CloseAccepted() and the program goes on.
+  bool ShowModal(Form& owner);
+
   // Runs OnClose; then the main form ends the program, any other form is hidden.
   void Close();
+  // Close, as the dialog's OK button does: ShowModal gives true.
+  void CloseAccepted();
   NotifyEvent OnClose;
 
   // The close box in the title bar.
@@ -67,6 +73,9 @@ class Form : public CaptionedControl {
   bool placed_ = false;
   ui::Font font_;
   bool showHint_ = false;
+  // While shown modally: the form disabled meanwhile, and whether the form was accepted.
+  Form* modalOwner_ = nullptr;
+  bool accepted_ = false;
 };
 
 }  // namespace stickvane::ui

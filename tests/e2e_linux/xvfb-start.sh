@@ -9,14 +9,17 @@ state="$1"
 mkdir -p "$state"
 rm -f "$state/display" "$state/pid" "$state/skip"
 
-for tool in Xvfb xdotool xrandr; do
-  command -v "$tool" >/dev/null 2>&1 && continue
-  # The fixture itself passes; its tests read the reason and skip (run-on-display.sh). Under
-  # CI it fails at once.
-  echo "$tool is not installed (scripts/setup-linux.sh installs it)" >"$state/skip"
-  (skip_or_fail "$(cat "$state/skip")") || [ $? -eq 77 ] || exit 1
+# A missing tool: the fixture itself passes and its tests read the reason and skip
+# (run-on-display.sh); under CI it fails at once.
+status=0
+(require_tools setup-linux.sh Xvfb xdotool xrandr) 2>"$state/skip" || status=$?
+if [ "$status" -ne 0 ]; then
+  cat "$state/skip" >&2
+  [ "$status" -eq 77 ] || exit 1
+  sed -i 's/^skipped: //' "$state/skip"
   exit 0
-done
+fi
+rm -f "$state/skip"
 
 start_xvfb "$state" 1280x1024
 echo "$xvfb_pid" >"$state/pid"

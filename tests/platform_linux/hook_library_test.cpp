@@ -9,9 +9,9 @@
 
 #include "hook/hook.h"
 #include "platform/library.h"
-#include "platform/linux/x_button_messages.h"
 #include "platform/linux/program_folder.h"
 #include "platform/linux/screen_metrics.h"
+#include "platform/linux/x_button_messages.h"
 
 namespace stickvane::platform {
 namespace {

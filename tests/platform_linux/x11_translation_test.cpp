@@ -11,8 +11,8 @@
 #include "hook/win_types.h"
 #include "platform/linux/hook_records.h"
 #include "platform/linux/keysym_virtual_keys.h"
-#include "platform/linux/x_button_messages.h"
 #include "platform/linux/screen_metrics.h"
+#include "platform/linux/x_button_messages.h"
 
 namespace stickvane::platform::x11 {
 namespace {

@@ -10,43 +10,41 @@ namespace stickvane::test_devices {
 
 // A wheel mouse with a high-resolution wheel and the two side buttons, on USB as most are.
 inline const platform::DeviceDescription& Mouse() {
-  static const platform::DeviceDescription mouse{
-      "Stickvane Test Mouse",
-      BUS_USB,
-      0x1234,
-      0x5678,
-      1,
-      {{EV_REL, REL_X},
-       {EV_REL, REL_Y},
-       {EV_REL, REL_WHEEL},
-       {EV_REL, REL_WHEEL_HI_RES},
-       {EV_KEY, BTN_LEFT},
-       {EV_KEY, BTN_RIGHT},
-       {EV_KEY, BTN_MIDDLE},
-       {EV_KEY, BTN_SIDE},
-       {EV_KEY, BTN_EXTRA}},
-      {}};
+  static const platform::DeviceDescription mouse{"Stickvane Test Mouse",
+                                                 BUS_USB,
+                                                 0x1234,
+                                                 0x5678,
+                                                 1,
+                                                 {{EV_REL, REL_X},
+                                                  {EV_REL, REL_Y},
+                                                  {EV_REL, REL_WHEEL},
+                                                  {EV_REL, REL_WHEEL_HI_RES},
+                                                  {EV_KEY, BTN_LEFT},
+                                                  {EV_KEY, BTN_RIGHT},
+                                                  {EV_KEY, BTN_MIDDLE},
+                                                  {EV_KEY, BTN_SIDE},
+                                                  {EV_KEY, BTN_EXTRA}},
+                                                 {}};
   return mouse;
 }
 
 // The keys the tests press; enough letters to be taken for a keyboard.
 inline const platform::DeviceDescription& Keyboard() {
-  static const platform::DeviceDescription keyboard{
-      "Stickvane Test Keyboard",
-      BUS_USB,
-      0x1234,
-      0x5679,
-      1,
-      {{EV_KEY, KEY_Q},
-       {EV_KEY, KEY_W},
-       {EV_KEY, KEY_A},
-       {EV_KEY, KEY_Z},
-       {EV_KEY, KEY_M},
-       {EV_KEY, KEY_F1},
-       {EV_KEY, KEY_LEFTALT},
-       {EV_KEY, KEY_LEFTCTRL},
-       {EV_KEY, KEY_RIGHTCTRL}},
-      {}};
+  static const platform::DeviceDescription keyboard{"Stickvane Test Keyboard",
+                                                    BUS_USB,
+                                                    0x1234,
+                                                    0x5679,
+                                                    1,
+                                                    {{EV_KEY, KEY_Q},
+                                                     {EV_KEY, KEY_W},
+                                                     {EV_KEY, KEY_A},
+                                                     {EV_KEY, KEY_Z},
+                                                     {EV_KEY, KEY_M},
+                                                     {EV_KEY, KEY_F1},
+                                                     {EV_KEY, KEY_LEFTALT},
+                                                     {EV_KEY, KEY_LEFTCTRL},
+                                                     {EV_KEY, KEY_RIGHTCTRL}},
+                                                    {}};
   return keyboard;
 }
 

@@ -8,7 +8,7 @@
 
 #include "controls_fixture.h"
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 namespace {
 
 using ControlsContract = ControlsFixture;
@@ -281,4 +281,4 @@ TEST_F(ControlsContract, CloseBoxEndsTheProgramOnlyFromTheMainForm) {
 }
 
 }  // namespace
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

@@ -24,7 +24,7 @@
 #include "ui/speed_button.h"
 #include "ui/up_down.h"
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 
 class ControlsFixture : public ::testing::Test {
  protected:
@@ -124,4 +124,4 @@ class ControlsFixture : public ::testing::Test {
   std::vector<std::string> clicks;
 };
 
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

@@ -17,7 +17,7 @@ class Form;
 class PageControl;
 class UpDown;
 
-namespace test {
+namespace toolkit_test {
 
 // Keys that type no character, or whose character the filter must still see (Backspace, and
 // Ctrl+A, character 1).
@@ -101,5 +101,5 @@ class ToolkitDriver {
 // Defined by the toolkit's own test program.
 std::unique_ptr<ToolkitDriver> MakeToolkitDriver();
 
-}  // namespace test
+}  // namespace toolkit_test
 }  // namespace stickvane::ui

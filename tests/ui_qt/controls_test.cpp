@@ -14,7 +14,7 @@
 namespace stickvane::ui {
 namespace {
 
-using QtControlsTest = test::ControlsFixture;
+using QtControlsTest = toolkit_test::ControlsFixture;
 using QtGridTest = QtTest;
 
 TEST_F(QtControlsTest, LabelTakesItsSizeHintAndTheBevelItsBounds) {

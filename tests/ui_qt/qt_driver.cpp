@@ -22,7 +22,7 @@
 #include "ui/qt/qt.h"
 #include "ui/up_down.h"
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 namespace {
 
 QTabBar* TabsOf(const PageControl& pages) {
@@ -190,4 +190,4 @@ std::unique_ptr<ToolkitDriver> MakeToolkitDriver() {
   return std::make_unique<QtDriver>();
 }
 
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

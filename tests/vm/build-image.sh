@@ -27,7 +27,7 @@ check=${2:-}
 cache=${STICKVANE_VM_CACHE:-$work/cache}
 mkdir -p "$work" "$cache"
 
-for tool in readelf dpkg-deb tar cpio modinfo; do require_tool "$tool"; done
+require_tools setup-linux-vm.sh readelf dpkg-deb tar cpio modinfo
 if ! $shared; then
   if [ -z "$check" ] || [ ! -x "$check" ]; then
     unavailable "the static check program was not built (libevdev.a missing? install libevdev-dev)"
@@ -48,8 +48,7 @@ mkdir -p "$kernel_dir"
 package=""
 [ -f "$kernel_dir/package" ] && package=$(cat "$kernel_dir/package")
 if [ -z "$package" ] || ! ls "$kernel_dir/$package"_*.deb >/dev/null 2>&1; then
-  require_tool apt-cache
-  require_tool apt-get
+  require_tools setup-linux-vm.sh apt-cache apt-get
   package=$(apt-cache depends linux-image-amd64 2>/dev/null |
               sed -n 's/^ *Depends: \(linux-image-[^ ]*\).*/\1/p' | head -n 1)
   [ -n "$package" ] ||

@@ -18,7 +18,7 @@ program=${1:?program}
 shift
 timeout=${STICKVANE_VM_TIMEOUT:-600}
 
-require_tool qemu-system-x86_64 "qemu-system-x86"
+require_tools setup-linux-vm.sh qemu-system-x86_64
 start=$(date +%s)
 
 vm_image "$work" --shared "$work"

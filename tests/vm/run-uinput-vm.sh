@@ -16,7 +16,7 @@ check=${2:-}
 timeout=${STICKVANE_VM_TIMEOUT:-300}
 mkdir -p "$work"
 
-require_tool qemu-system-x86_64 "qemu-system-x86"
+require_tools setup-linux-vm.sh qemu-system-x86_64
 start=$(date +%s)
 
 vm_image "$work" "$work" "$check"

@@ -10,10 +10,6 @@ unavailable() {
   skip_or_fail "$* (scripts/setup-linux-vm.sh installs what is missing)"
 }
 
-require_tool() {
-  command -v "$1" >/dev/null 2>&1 || unavailable "$1 not found${2:+ ($2)}"
-}
-
 # True when the ELF file needs no program interpreter, that is, runs without shared libraries.
 is_static() {
   ! readelf -l "$1" 2>/dev/null | grep 'program interpreter' >/dev/null  # to the end: no SIGPIPE

@@ -10,7 +10,7 @@
 #include "ui/win32/win32.h"
 #include "win32_driver.h"
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 namespace {
 
 using win32::WindowOf;
@@ -107,4 +107,4 @@ TEST_F(Win32ControlsTest, KeysTypedAtTheKeyboardReachTheFocusedEdit) {
 }
 
 }  // namespace
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 
 // Long enough for a loaded machine; a passing test never waits this long.
 constexpr auto kModalWait = std::chrono::seconds(20);
@@ -49,4 +49,4 @@ inline std::string TextOf(HWND window) {
   return text;
 }
 
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

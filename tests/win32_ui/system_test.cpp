@@ -17,8 +17,8 @@
 namespace stickvane::ui {
 namespace {
 
-using test::ModalAnswer;
-using test::TextOf;
+using toolkit_test::ModalAnswer;
+using toolkit_test::TextOf;
 
 // Set by the low-level hook of the test below.
 std::atomic<bool> gHookSawKey{false};

@@ -12,7 +12,7 @@
 #include "ui/up_down.h"
 #include "ui/win32/win32.h"
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 
 Rect NativeBounds(HWND window) {
   RECT rect;
@@ -95,7 +95,7 @@ class Win32Driver : public ToolkitDriver {
   void Close(Form& form) override { SendMessageA(WindowOf(form), WM_CLOSE, 0, 0); }
 
   Rect NativeBounds(const Control& control) override {
-    return test::NativeBounds(WindowOf(control));
+    return toolkit_test::NativeBounds(WindowOf(control));
   }
 
   bool NativeVisible(const Control& control) override {
@@ -245,4 +245,4 @@ std::unique_ptr<ToolkitDriver> MakeToolkitDriver() {
   return std::make_unique<Win32Driver>();
 }
 
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

@@ -4,11 +4,11 @@
 
 #include "toolkit_driver.h"
 
-namespace stickvane::ui::test {
+namespace stickvane::ui::toolkit_test {
 
 // A window's place inside its parent's client area (a top-level window's on the screen).
 Rect NativeBounds(HWND window);
 
 HFONT FontOf(HWND window);
 
-}  // namespace stickvane::ui::test
+}  // namespace stickvane::ui::toolkit_test

@@ -1,7 +1,5 @@
 #include "platform/hook_watch.h"
 
-#include <cstdio>
-
 namespace stickvane::platform {
 
 // The input sources here call the installed procedures themselves; no system removes them.
@@ -9,8 +7,6 @@ std::optional<CursorPoint> CursorPosition() {
   return std::nullopt;
 }
 
-void WriteDebugLine(std::string_view line) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
+// WriteDebugLine is with the other error lines, in system_error.cpp.
 
 }  // namespace stickvane::platform

@@ -39,9 +39,9 @@ constexpr InputSourceOperations kOperationsOf = {
 std::optional<InputSourceKind> gActive;
 
 const InputSourceOperations& Operations() {
-  static const InputSourceOperations& operations =
-      ActiveInputSource() == InputSourceKind::Kernel ? kOperationsOf<evdev::InputSource>
-                                                     : kOperationsOf<x11::InputSource>;
+  static const InputSourceOperations& operations = ActiveInputSource() == InputSourceKind::Kernel
+                                                       ? kOperationsOf<evdev::InputSource>
+                                                       : kOperationsOf<x11::InputSource>;
   return operations;
 }
 

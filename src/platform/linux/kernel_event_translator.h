@@ -9,8 +9,8 @@
 
 #include "hook/win_types.h"
 #include "platform/input_hooks.h"
-#include "platform/linux/kernel_key_layout.h"
 #include "platform/linux/hook_records.h"
+#include "platform/linux/kernel_key_layout.h"
 
 namespace stickvane::platform::evdev {
 

@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <system_error>
 
 #include "platform/linux/evdev_handles.h"
 #include "platform/linux/kernel_device_roles.h"
 #include "platform/linux/own_device_ids.h"
 #include "platform/linux/screen_metrics.h"
 #include "platform/linux/seen_keys.h"
+#include "platform/linux/system_error.h"
 #include "platform/linux/uinput_pointer.h"
 
 namespace stickvane::platform::evdev {
@@ -89,7 +89,6 @@ InputSource::InputSource(UdevOwner context, UdevMonitorOwner monitor)
       context_(std::make_unique<QObject>()),
       translator_(*this),
       pointer_(std::make_unique<UinputPointer>()) {
-
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(application, &QGuiApplication::primaryScreenChanged, context_.get(),
                      [this](QScreen* screen) { WatchScreen(screen); });
@@ -169,8 +168,7 @@ void InputSource::ScanDevices() {
   if (haveMouse) {
     problem_.clear();
   } else if (failure != 0) {
-    problem_ = "Cannot read the mouse: " + failedNode + ": " +
-               std::system_category().message(failure) + ".";
+    problem_ = "Cannot read the mouse: " + failedNode + ": " + SystemErrorText(failure) + ".";
     if (failure == EACCES || failure == EPERM) problem_ += " Add your user to the input group.";
   } else {
     problem_ = "Cannot read the mouse: there is no mouse in /dev/input.";

@@ -16,8 +16,8 @@
 #include "platform/input_hooks.h"
 #include "platform/linux/event_loop_watch.h"
 #include "platform/linux/kernel_event_translator.h"
-#include "platform/linux/udev_handles.h"
 #include "platform/linux/registered_source.h"
+#include "platform/linux/udev_handles.h"
 
 struct udev_device;
 class QObject;

@@ -64,8 +64,7 @@ std::optional<KernelKeyLayout> KernelKeyLayout::Compile(const LayoutNames& names
   const auto orNull = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
   const xkb_rule_names rules{nullptr, orNull(names.model), orNull(names.layout),
                              orNull(names.variant), orNull(names.options)};
-  KeymapOwner keymap(
-      xkb_keymap_new_from_names(context.get(), &rules, XKB_KEYMAP_COMPILE_NO_FLAGS));
+  KeymapOwner keymap(xkb_keymap_new_from_names(context.get(), &rules, XKB_KEYMAP_COMPILE_NO_FLAGS));
   if (!keymap) return std::nullopt;
 
   KernelKeyLayout layout;

@@ -26,14 +26,11 @@ ScreenRect ReadPrimaryScreen(Display* display, bool haveRandr) {
   if (primary == None) return whole;
   // The current configuration, without asking the hardware to probe again (which can take
   // a noticeable time on real monitors).
-  const ResourcesOwner resources(
-      XRRGetScreenResourcesCurrent(display, root));
+  const ResourcesOwner resources(XRRGetScreenResourcesCurrent(display, root));
   if (!resources) return whole;
-  const OutputOwner output(
-      XRRGetOutputInfo(display, resources.get(), primary));
+  const OutputOwner output(XRRGetOutputInfo(display, resources.get(), primary));
   if (!output || output->crtc == None) return whole;
-  const CrtcOwner crtc(
-      XRRGetCrtcInfo(display, resources.get(), output->crtc));
+  const CrtcOwner crtc(XRRGetCrtcInfo(display, resources.get(), output->crtc));
   if (!crtc || crtc->width == 0 || crtc->height == 0 || trap.Failed()) return whole;
   // A rotated output's size is already given as it lies on the screen.
   return {crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)};

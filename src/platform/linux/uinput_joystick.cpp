@@ -8,11 +8,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <system_error>
 #include <utility>
 
 #include "platform/linux/own_device_ids.h"
+#include "platform/linux/system_error.h"
 #include "platform/linux/uinput_device.h"
 
 namespace stickvane::platform {
@@ -33,10 +32,10 @@ constexpr std::array<unsigned int, 8> kButtonCodes = {
 UinputJoystick::UinputJoystick(std::string uinputNode) : node_(std::move(uinputNode)) {}
 
 bool UinputJoystick::Fail(const char* what, int errnum) {
-  lastError_ = std::string(what) + ": " + std::system_category().message(errnum);
+  lastError_ = std::string(what) + ": " + SystemErrorText(errnum);
   // The user is told only that the joystick cannot be used; whoever started the program from a
   // terminal sees why (most often /dev/uinput missing or not writable for the user).
-  std::fprintf(stderr, "stickvane: %s\n", lastError_.c_str());
+  LogFailure(lastError_);
   return false;
 }
 
@@ -50,8 +49,8 @@ bool UinputJoystick::Open() {
   }
 
   // No force feedback is announced: games that find it try to play effects on the device.
-  DeviceDescription description{kDeviceName, kOwnBusType, kOwnVendorId, kJoystickProductId,
-                                kOwnDeviceVersion, {}, {}};
+  DeviceDescription description{
+      kDeviceName, kOwnBusType, kOwnVendorId, kJoystickProductId, kOwnDeviceVersion, {}, {}};
   // No fuzz or flat: the values are computed, not measured, so there is no noise to filter,
   // and a filter would hide small moves the user set up on purpose.
   for (unsigned int code : kAxisCodes)

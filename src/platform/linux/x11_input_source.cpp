@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/linux/keysym_virtual_keys.h"
-#include "platform/linux/x_button_messages.h"
 #include "platform/linux/randr_screen.h"
 #include "platform/linux/seen_keys.h"
+#include "platform/linux/x_button_messages.h"
 
 namespace stickvane::platform::x11 {
 
