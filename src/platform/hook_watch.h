@@ -6,7 +6,8 @@
 // one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
 // that run the whole program.
 //   linux/hook_watch.cpp  nothing to watch (no system removes the input sources' hooks); the
-//                         lines go to standard error
+//                         lines go to standard error (system_error.cpp, with the other
+//                         error lines)
 //   win32/hook_watch.cpp  GetCursorPos; the lines go to OutputDebugStringA
 //   fake/hook_watch.cpp   the fake pointer; each line recorded
 #include <optional>

@@ -7,7 +7,10 @@
 //   linux/input_hooks.cpp  the session's input source calls the procedures: the X server's
 //                          (x11_input_source.cpp) or the kernel's devices'
 //                          (kernel_input_source.cpp), one per run, as input_source_choice.h
-//                          decides; input_source_dispatch.cpp hands each call to it
+//                          decides; input_source_dispatch.cpp hands each call to it through
+//                          the chosen source's table of operations. Both sources build their
+//                          records in hook_records.cpp and wait on Qt's loop through
+//                          event_loop_watch.h.
 //   win32/input_hooks.cpp  SetWindowsHookExA with WH_MOUSE_LL and WH_KEYBOARD_LL
 //   fake/input_hooks.cpp   keeps the procedures for the events a test sends
 #include <memory>

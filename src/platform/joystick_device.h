@@ -4,7 +4,8 @@
 // Implemented once in each backend folder, in a file named after this header; the build links
 // one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
 // that run the whole program.
-//   linux/joystick_device.cpp  a uinput device (uinput_joystick.cpp)
+//   linux/joystick_device.cpp  a uinput device (uinput_joystick.cpp, made as uinput_device.h
+//                              makes every device)
 //   win32/joystick_device.cpp  the driver's control device, \\.\VextorIOCTL1, and when it
 //                              cannot be opened vJoy (vjoy_joystick.cpp)
 //   fake/joystick_device.cpp   records the reports; a test makes opening or a send fail

@@ -170,74 +170,106 @@ std::size_t Count(unsigned message) {
   return n;
 }
 
-int Run() {
-  // The joystick and the test devices exist before the source starts; the joystick is ours and
-  // must not be read even though it sends all the time.
+// What the steps share: our joystick, the test devices, and the source reading them through the
+// hook library. Declared in the order they are made, so that they go in the reverse one.
+struct Rig {
   platform::UinputJoystick joystick;
-  Expect(joystick.Open(), "our joystick opens: " + joystick.LastError());
-  auto mouse = MakeMouse("Stickvane Test Mouse");
-  auto keyboard = MakeKeyboard();
+  std::unique_ptr<TestDevice> mouse;
+  std::unique_ptr<TestDevice> keyboard;
+  std::unique_ptr<platform::Library> library;
+  InputStatus* status = nullptr;
+  void* registrations[4] = {};
+  InputSource* source = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+// The joystick and the test devices exist before the source starts; the joystick is ours and
+// must not be read even though it sends all the time.
+void MakeDevices(Rig& rig) {
+  Expect(rig.joystick.Open(), "our joystick opens: " + rig.joystick.LastError());
+  rig.mouse = MakeMouse("Stickvane Test Mouse");
+  rig.keyboard = MakeKeyboard();
   Pump(300);
   CheckUdevSaysJoystick();
+}
 
-  auto library = platform::Library::LoadFromProgramFolder("libHook.so");
-  Expect(library != nullptr, "libHook.so loads");
-  if (!library) return 1;
-  const auto hookMouse = reinterpret_cast<hook::HookProc>(library->Find("HookMouse"));
-  const auto hookKeyboard = reinterpret_cast<hook::HookProc>(library->Find("HookKeyboard"));
+// The source is read two ways at once: as the hooks' records, and through the real hook library
+// into the input record the program reads. False when there is nothing left to check.
+bool OpenSource(Rig& rig) {
+  rig.library = platform::Library::LoadFromProgramFolder("libHook.so");
+  Expect(rig.library != nullptr, "libHook.so loads");
+  if (!rig.library) return false;
+  const auto hookMouse = reinterpret_cast<hook::HookProc>(rig.library->Find("HookMouse"));
+  const auto hookKeyboard = reinterpret_cast<hook::HookProc>(rig.library->Find("HookKeyboard"));
   const auto getStatus =
-      reinterpret_cast<hook::GetInputStatusProc>(library->Find("GetInputStatus"));
+      reinterpret_cast<hook::GetInputStatusProc>(rig.library->Find("GetInputStatus"));
   Expect(hookMouse && hookKeyboard && getStatus, "the hook library's exports");
-  if (!hookMouse || !hookKeyboard || !getStatus) return 1;
-  InputStatus& status = *getStatus();
+  if (!hookMouse || !hookKeyboard || !getStatus) return false;
+  rig.status = getStatus();
 
-  void* registrations[] = {InputSource::Register(HookKind::Mouse, RecordMouse),
-                           InputSource::Register(HookKind::Keyboard, RecordKey),
-                           InputSource::Register(HookKind::Mouse, hookMouse),
-                           InputSource::Register(HookKind::Keyboard, hookKeyboard)};
-  InputSource* source = InputSource::Current();
-  Expect(source != nullptr && registrations[3] != nullptr, "the source opens");
-  if (source == nullptr) return 1;
-  Expect(source->Problem().empty(), "a mouse is read: " + source->Problem());
-  // The toolkit's screen (the offscreen platform's); the pointer starts in its middle.
+  rig.registrations[0] = InputSource::Register(HookKind::Mouse, RecordMouse);
+  rig.registrations[1] = InputSource::Register(HookKind::Keyboard, RecordKey);
+  rig.registrations[2] = InputSource::Register(HookKind::Mouse, hookMouse);
+  rig.registrations[3] = InputSource::Register(HookKind::Keyboard, hookKeyboard);
+  rig.source = InputSource::Current();
+  Expect(rig.source != nullptr && rig.registrations[3] != nullptr, "the source opens");
+  if (rig.source == nullptr) return false;
+  Expect(rig.source->Problem().empty(), "a mouse is read: " + rig.source->Problem());
+  return true;
+}
+
+// The toolkit's screen (the offscreen platform's) is the one the hooks report; the pointer
+// starts in its middle.
+void CheckPointerStartsInTheMiddle(Rig& rig) {
   const QSize screen = QGuiApplication::primaryScreen()->size();
-  const int width = screen.width();
-  const int height = screen.height();
-  std::printf("kernel input check: screen %d x %d\n", width, height);
-  ExpectEq(source->Position().x, width / 2, "pointer x at start");
-  ExpectEq(source->Position().y, height / 2, "pointer y at start");
+  rig.width = screen.width();
+  rig.height = screen.height();
+  std::printf("kernel input check: screen %d x %d\n", rig.width, rig.height);
+  ExpectEq(rig.source->Position().x, rig.width / 2, "pointer x at start");
+  ExpectEq(rig.source->Position().y, rig.height / 2, "pointer y at start");
+}
 
-  // Motion: one frame, one move.
-  mouse->Write(EV_REL, REL_X, 100);
-  mouse->Write(EV_REL, REL_Y, -50);
-  mouse->Frame();
+// Motion: one frame, one move.
+void CheckMotion(Rig& rig) {
+  const InputStatus& status = *rig.status;
+  rig.mouse->Write(EV_REL, REL_X, 100);
+  rig.mouse->Write(EV_REL, REL_Y, -50);
+  rig.mouse->Frame();
   Expect(PumpUntil([] { return !gSeen.empty(); }), "a move arrives");
   if (!gSeen.empty()) {
     ExpectEq(gSeen[0].message, win::WM_MOUSEMOVE, "move message");
-    ExpectEq(gSeen[0].mouse.pt.x, width / 2 + 100, "move x");
-    ExpectEq(gSeen[0].mouse.pt.y, height / 2 - 50, "move y");
+    ExpectEq(gSeen[0].mouse.pt.x, rig.width / 2 + 100, "move x");
+    ExpectEq(gSeen[0].mouse.pt.y, rig.height / 2 - 50, "move y");
   }
-  ExpectEq(status.MouseX, width / 2 + 100, "hook MouseX");
-  ExpectEq(status.ScreenWidth, width, "hook ScreenWidth from the toolkit's screen");
-  ExpectEq(status.ScreenHeight, height, "hook ScreenHeight");
+  ExpectEq(status.MouseX, rig.width / 2 + 100, "hook MouseX");
+  ExpectEq(status.ScreenWidth, rig.width, "hook ScreenWidth from the toolkit's screen");
+  ExpectEq(status.ScreenHeight, rig.height, "hook ScreenHeight");
+}
 
-  // Far past the edges: held inside the screen.
+// Far past the edges: held inside the screen, as the desktop's pointer would be.
+void CheckEdges(Rig& rig) {
+  const InputStatus& status = *rig.status;
   gSeen.clear();
-  mouse->Write(EV_REL, REL_X, 5000);
-  mouse->Write(EV_REL, REL_Y, -5000);
-  mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_X, 5000);
+  rig.mouse->Write(EV_REL, REL_Y, -5000);
+  rig.mouse->Frame();
   Expect(PumpUntil([] { return !gSeen.empty(); }), "an edge move arrives");
-  ExpectEq(status.MouseX, width - 1, "pointer held at the right edge");
+  ExpectEq(status.MouseX, rig.width - 1, "pointer held at the right edge");
   ExpectEq(status.MouseY, 0, "pointer held at the top edge");
+}
 
-  // Buttons, in order.
+// Each of the five buttons, pressed and released in order, becomes the message a desktop would
+// give; the side buttons tell themselves apart in the record's data.
+void CheckButtons(Rig& rig) {
+  const InputStatus& status = *rig.status;
   gSeen.clear();
   const unsigned buttons[] = {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA};
   for (unsigned b : buttons) {
-    mouse->Write(EV_KEY, b, 1);
-    mouse->Frame();
-    mouse->Write(EV_KEY, b, 0);
-    mouse->Frame();
+    rig.mouse->Write(EV_KEY, b, 1);
+    rig.mouse->Frame();
+    rig.mouse->Write(EV_KEY, b, 0);
+    rig.mouse->Frame();
   }
   Expect(PumpUntil([] { return gSeen.size() >= 10; }), "ten button records arrive");
   const unsigned wantButtons[] = {win::WM_LBUTTONDOWN, win::WM_LBUTTONUP,   win::WM_RBUTTONDOWN,
@@ -252,27 +284,36 @@ int Run() {
     ExpectEq(gSeen[8].mouse.mouseData, 2u << 16, "extra button is XBUTTON2");
   }
   ExpectEq(status.LastKey, 4, "hook LastKey after the middle button");
+}
 
-  // Wheel: the mouse reports high resolution, so its plain notches are copies.
+// Wheel: the mouse reports high resolution, so its plain notches are copies and must not count
+// twice.
+void CheckWheel(Rig& rig) {
+  const InputStatus& status = *rig.status;
   gSeen.clear();
   const int wheelBefore = status.WheelTotal;
-  mouse->Write(EV_REL, REL_WHEEL_HI_RES, 60);
-  mouse->Frame();
-  mouse->Write(EV_REL, REL_WHEEL_HI_RES, 60);
-  mouse->Write(EV_REL, REL_WHEEL, 1);
-  mouse->Frame();
-  mouse->Write(EV_REL, REL_WHEEL_HI_RES, -120);
-  mouse->Write(EV_REL, REL_WHEEL, -1);
-  mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_WHEEL_HI_RES, 60);
+  rig.mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_WHEEL_HI_RES, 60);
+  rig.mouse->Write(EV_REL, REL_WHEEL, 1);
+  rig.mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_WHEEL_HI_RES, -120);
+  rig.mouse->Write(EV_REL, REL_WHEEL, -1);
+  rig.mouse->Frame();
   Expect(PumpUntil([] { return Count(win::WM_MOUSEWHEEL) >= 2; }), "two wheel records arrive");
   Pump(100);
   ExpectEq(static_cast<long long>(Count(win::WM_MOUSEWHEEL)), 2, "wheel records");
   ExpectEq(status.WheelTotal - wheelBefore, 0, "hook WheelTotal forward then back");
+}
 
-  // Keys, with the keyboard's own Alt and its repeat.
+// Keys, with the keyboard's own Alt and its repeat; Alt is a system key to the hooks, as on
+// Windows.
+void CheckKeys(Rig& rig) {
+  const InputStatus& status = *rig.status;
+  TestDevice& keyboard = *rig.keyboard;
   gSeen.clear();
-  keyboard->Write(EV_KEY, KEY_Q, 1);
-  keyboard->Frame();
+  keyboard.Write(EV_KEY, KEY_Q, 1);
+  keyboard.Frame();
   Expect(PumpUntil([] { return !gSeen.empty(); }), "a key arrives");
   if (!gSeen.empty()) {
     ExpectEq(gSeen[0].message, win::WM_KEYDOWN, "key message");
@@ -280,63 +321,79 @@ int Run() {
     ExpectEq(gSeen[0].key.scanCode, KEY_Q, "scan code");
   }
   ExpectEq(status.Keys['Q'], 1, "hook Keys[Q]");
-  keyboard->Write(EV_KEY, KEY_Q, 0);
-  keyboard->Write(EV_KEY, KEY_LEFTALT, 1);
-  keyboard->Frame();
+  keyboard.Write(EV_KEY, KEY_Q, 0);
+  keyboard.Write(EV_KEY, KEY_LEFTALT, 1);
+  keyboard.Frame();
   Expect(PumpUntil([] { return gSeen.size() >= 3; }), "key up and Alt arrive");
   if (gSeen.size() >= 3) ExpectEq(gSeen[2].message, win::WM_SYSKEYDOWN, "Alt is a system key");
   ExpectEq(status.Keys['Q'], 0, "hook Keys[Q] after release");
   ExpectEq(status.Keys[vk::kLeftAlt], 1, "hook Keys[LAlt]");
   ExpectEq(status.Keys[vk::kAlt], 1, "hook Keys[Alt]");
-  keyboard->Write(EV_KEY, KEY_LEFTALT, 0);
-  keyboard->Frame();
+  keyboard.Write(EV_KEY, KEY_LEFTALT, 0);
+  keyboard.Frame();
+}
 
-  // Re-centring moves the source's pointer at once, before the call returns.
+// The same place again still reaches readers (the compositor), though the kernel passes on no
+// value equal to the last one: the visible pointer may have moved away meanwhile.
+bool SecondRecentringReachesReaders(InputSource& source) {
+  const platform::linux_input::UniqueFd fd = OpenPointerDevice();
+  source.InjectAbsoluteMove({32768, 32768});
+  bool reached = false;
+  for (const input_event& event : ReadWaiting(fd.Get())) {
+    reached = reached || (event.type == EV_ABS && event.code == ABS_X && event.value == 32768);
+  }
+  return reached;
+}
+
+// Re-centring moves the source's pointer at once, before the call returns, as Windows does. The
+// visible pointer is sent there too, through the uinput pointer device.
+void CheckRecentring(Rig& rig) {
+  const InputStatus& status = *rig.status;
   gSeen.clear();
-  source->InjectAbsoluteMove({32768, 32768});
+  rig.source->InjectAbsoluteMove({32768, 32768});
   ExpectEq(static_cast<long long>(gSeen.size()), 1, "re-centring reports at once");
   if (!gSeen.empty()) ExpectEq(gSeen[0].mouse.flags, 1, "re-centring move is injected");
-  // The visible pointer is sent there too, through the uinput pointer device.
   CheckUdevSaysPointer();
   const auto [placeX, placeY] = PointerDevicePlace();
   ExpectEq(placeX, 32768, "pointer device x after re-centring");
   ExpectEq(placeY, 32768, "pointer device y after re-centring");
-  {
-    // The same place again still reaches readers (the compositor), though the kernel passes on
-    // no value equal to the last one: the visible pointer may have moved away meanwhile.
-    const platform::linux_input::UniqueFd fd = OpenPointerDevice();
-    source->InjectAbsoluteMove({32768, 32768});
-    bool reached = false;
-    for (const input_event& event : ReadWaiting(fd.Get())) {
-      reached = reached || (event.type == EV_ABS && event.code == ABS_X && event.value == 32768);
-    }
-    Expect(reached, "a second re-centring to the same place reaches the pointer's readers");
-  }
-  ExpectEq(status.MouseX, width / 2, "hook MouseX after re-centring");
-  ExpectEq(status.MouseY, height / 2, "hook MouseY after re-centring");
+  Expect(SecondRecentringReachesReaders(*rig.source),
+         "a second re-centring to the same place reaches the pointer's readers");
+  ExpectEq(status.MouseX, rig.width / 2, "hook MouseX after re-centring");
+  ExpectEq(status.MouseY, rig.height / 2, "hook MouseY after re-centring");
   Pump(200);
+}
 
-  // Catching up reads what is waiting without the event loop.
+// Catching up reads what is waiting without the event loop, rather than at its next turn.
+void CheckCatchUp(Rig& rig) {
+  const InputStatus& status = *rig.status;
   gSeen.clear();
-  mouse->Write(EV_REL, REL_X, -10);
-  mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_X, -10);
+  rig.mouse->Frame();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  source->CatchUp(false);
+  rig.source->CatchUp(false);
   ExpectEq(static_cast<long long>(gSeen.size()), 1, "caught up without the event loop");
-  ExpectEq(status.MouseX, width / 2 - 10, "hook MouseX after catching up");
+  ExpectEq(status.MouseX, rig.width / 2 - 10, "hook MouseX after catching up");
+}
 
-  // Our own joystick sends; nothing of it is read.
+// Our own joystick sends; nothing of it is read, or the program would take its own output for
+// input.
+void CheckOwnJoystickIsNotRead(Rig& rig) {
   gSeen.clear();
   JoystickReport report{};
   report.Analog[0] = 1;
   report.Digital[0] = 1;
-  Expect(joystick.Send(report), "joystick sends");
+  Expect(rig.joystick.Send(report), "joystick sends");
   report.Digital[0] = 0;
-  joystick.Send(report);
+  rig.joystick.Send(report);
   Pump(500);
   ExpectEq(static_cast<long long>(gSeen.size()), 0, "nothing read from our joystick");
+}
 
-  // A mouse plugged in now is read; unplugged with its button held, the button is let go.
+// A mouse plugged in now is read; unplugged with its button held, the button is let go, or the
+// program would hold it down for good. The first mouse still works after.
+void CheckLateMouse(Rig& rig) {
+  const InputStatus& status = *rig.status;
   auto late = MakeMouse("Stickvane Late Mouse");
   bool lateSeen = false;
   for (int attempt = 0; attempt < 50 && !lateSeen; ++attempt) {
@@ -356,37 +413,39 @@ int Run() {
   Expect(PumpUntil([] { return Count(win::WM_LBUTTONUP) == 1; }),
          "the held button is let go when its mouse is unplugged");
   ExpectEq(status.Keys[1], 0, "hook Keys[left] after unplugging");
-  // The first mouse still works.
   gSeen.clear();
-  mouse->Write(EV_REL, REL_Y, 10);
-  mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_Y, 10);
+  rig.mouse->Frame();
   Expect(PumpUntil([] { return !gSeen.empty(); }), "the first mouse still reads");
+}
 
-  // Figures: the reading thread's processor time while nothing happens, and while a mouse
-  // moves at 1000 events a second (written from another thread).
-  gSeen.clear();
-  gSeen.reserve(4096);
-  double start = ThreadCpuMs();
+// The reading thread's processor time over 5 s of waiting as the program's event loop does:
+// blocked until something happens.
+double IdleCpuMs() {
+  const double start = ThreadCpuMs();
   {
-    // Waiting as the program's event loop does: blocked until something happens.
     QEventLoop loop;
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  const double idle = ThreadCpuMs() - start;
+  return ThreadCpuMs() - start;
+}
+
+// The reading thread's processor time over 5 s while `mouse` moves at 1000 events a second,
+// written from another thread; `moves` counts the records read meanwhile.
+double BusyCpuMs(TestDevice& mouse, std::size_t& moves) {
   std::atomic<bool> stop{false};
   std::thread writer([&] {
     auto next = std::chrono::steady_clock::now();
     while (!stop) {
-      mouse->Write(EV_REL, REL_X, (next.time_since_epoch().count() / 1000000) % 2 ? 1 : -1);
-      mouse->Frame();
+      mouse.Write(EV_REL, REL_X, (next.time_since_epoch().count() / 1000000) % 2 ? 1 : -1);
+      mouse.Frame();
       next += std::chrono::milliseconds(1);
       std::this_thread::sleep_until(next);
     }
   });
-  start = ThreadCpuMs();
+  const double start = ThreadCpuMs();
   const auto wallStart = std::chrono::steady_clock::now();
-  std::size_t moves = 0;
   while (std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(5)) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     moves += gSeen.size();
@@ -395,13 +454,45 @@ int Run() {
   const double busy = ThreadCpuMs() - start;
   stop = true;
   writer.join();
+  return busy;
+}
+
+// Figures, not checks: what reading the kernel costs while nothing happens and while a mouse
+// moves fast.
+void PrintFigures(Rig& rig) {
+  gSeen.clear();
+  gSeen.reserve(4096);
+  const double idle = IdleCpuMs();
+  std::size_t moves = 0;
+  const double busy = BusyCpuMs(*rig.mouse, moves);
   std::printf(
       "kernel input figures: idle %.1f ms CPU in 5 s (%.2f %%); %zu moves in 5 s, "
       "%.1f ms CPU (%.1f %% of one processor, emulated)\n",
       idle, idle / 50.0, moves, busy, busy / 50.0);
+}
 
-  for (void* registration : registrations) InputSource::Unregister(registration);
+// The source is shared by its registrations and goes with the last one.
+void CloseSource(Rig& rig) {
+  for (void* registration : rig.registrations) InputSource::Unregister(registration);
   Expect(InputSource::Current() == nullptr, "the source closes with its last registration");
+}
+
+int Run() {
+  Rig rig;
+  MakeDevices(rig);
+  if (!OpenSource(rig)) return 1;
+  CheckPointerStartsInTheMiddle(rig);
+  CheckMotion(rig);
+  CheckEdges(rig);
+  CheckButtons(rig);
+  CheckWheel(rig);
+  CheckKeys(rig);
+  CheckRecentring(rig);
+  CheckCatchUp(rig);
+  CheckOwnJoystickIsNotRead(rig);
+  CheckLateMouse(rig);
+  PrintFigures(rig);
+  CloseSource(rig);
   return 0;
 }
 

@@ -78,94 +78,137 @@ double ProcessCpuMs(pid_t pid) {
   return (utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-int Run(char* argv[]) {
-  TestDevice mouse(stickvane::test_devices::Mouse());
-  TestDevice keyboard(stickvane::test_devices::Keyboard());
+// What the steps share: the mouse and keyboard the program reads, the program, and its joystick
+// as a game opens it. Declared in the order they are made, so that they go in the reverse one.
+struct Session {
+  TestDevice mouse{stickvane::test_devices::Mouse()};
+  TestDevice keyboard{stickvane::test_devices::Keyboard()};
+  pid_t pid = -1;
+  std::string node;
+  stickvane::platform::linux_input::UniqueFd joystick;
+  int fd = -1;
+};
 
-  const pid_t pid = fork();
-  if (pid == 0) {
+// Starts the program as a user would and waits for its joystick, which it makes once it is
+// ready: the emulated machine is slow to start it. False when there is nothing to check.
+bool StartProgram(Session& session, char* argv[]) {
+  session.pid = fork();
+  if (session.pid == 0) {
     execv(argv[0], argv);
     std::perror("execv");
     _exit(127);
   }
-  std::string node;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (node.empty() && std::chrono::steady_clock::now() < deadline) {
+  while (session.node.empty() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
+    if (waitpid(session.pid, &status, WNOHANG) == session.pid) {
       Expect(false, "the program ended at start-up");
-      return 1;
+      return false;
     }
-    node = JoystickNode();
+    session.node = JoystickNode();
   }
-  Expect(!node.empty(), "the program made its joystick");
-  if (node.empty()) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return 1;
+  Expect(!session.node.empty(), "the program made its joystick");
+  if (session.node.empty()) {
+    kill(session.pid, SIGKILL);
+    waitpid(session.pid, nullptr, 0);
+    return false;
   }
-  const stickvane::platform::linux_input::UniqueFd joystick = OpenEventNode(node);
-  const int fd = joystick.Get();
+  session.joystick = OpenEventNode(session.node);
+  session.fd = session.joystick.Get();
+  return true;
+}
 
-  // The program's pointer starts in the middle of the 800 x 800 offscreen screen.
-  ExpectAxes(fd, {16384, 16384, 16384}, "start, pointer in the middle");
-  std::printf("program check: joystick %s, ticking after start\n", node.c_str());
-  mouse.Move(-5000, -5000);
-  ExpectAxes(fd, {1, 1, 1}, "top left corner");
-  mouse.Move(5000, 5000);
+// The program's pointer starts in the middle of the 800 x 800 offscreen screen, and the program
+// ticks from the start, before any input.
+void CheckStartsCentred(const Session& session) {
+  ExpectAxes(session.fd, {16384, 16384, 16384}, "start, pointer in the middle");
+  std::printf("program check: joystick %s, ticking after start\n", session.node.c_str());
+}
+
+// The screen's corners give the ends of the axes, as far as the pointer can reach.
+void CheckCorners(Session& session) {
+  session.mouse.Move(-5000, -5000);
+  ExpectAxes(session.fd, {1, 1, 1}, "top left corner");
+  session.mouse.Move(5000, 5000);
   // 16384.5 + (799 / 800 - 0.5) x 32767 = 32727.05
-  ExpectAxes(fd, {32727, 32727, 32727}, "bottom right corner");
-  keyboard.Write(EV_KEY, KEY_LEFTALT, 1);
-  keyboard.Frame();
-  ExpectAxes(fd, {16384, 16384, 16384}, "Alt held: re-centred");
-  // Pinned while Alt is held: ticks go on putting the pointer back.
-  mouse.Move(300, -300);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ExpectAxes(fd, {16384, 16384, 16384}, "Alt held, mouse moved: still centred");
-  keyboard.Write(EV_KEY, KEY_LEFTALT, 0);
-  keyboard.Frame();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  mouse.Move(-200, 0);
-  // x 200: 16384.5 + (0.25 - 0.5) x 32767 = 8192.75
-  ExpectAxes(fd, {8192, 16384, 8192}, "a quarter from the left after re-centring");
-  mouse.Write(EV_KEY, BTN_LEFT, 1);
-  mouse.Frame();
-  // Roll turns to -25 %: 16384.5 + (0.25 - 0.5) x -0.25 x 32767 = 18432.4
-  ExpectAxes(fd, {18432, 16384, 8192}, "left button held");
-  mouse.Write(EV_KEY, BTN_LEFT, 0);
-  mouse.Frame();
+  ExpectAxes(session.fd, {32727, 32727, 32727}, "bottom right corner");
+}
 
-  // Figures: the whole program, idle and while the mouse moves at 1000 events a second.
+// Alt re-centres the stick; let go, the mouse moves it from the centre again.
+void CheckAltRecentres(Session& session) {
+  session.keyboard.Write(EV_KEY, KEY_LEFTALT, 1);
+  session.keyboard.Frame();
+  ExpectAxes(session.fd, {16384, 16384, 16384}, "Alt held: re-centred");
+  // Pinned while Alt is held: ticks go on putting the pointer back.
+  session.mouse.Move(300, -300);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ExpectAxes(session.fd, {16384, 16384, 16384}, "Alt held, mouse moved: still centred");
+  session.keyboard.Write(EV_KEY, KEY_LEFTALT, 0);
+  session.keyboard.Frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  session.mouse.Move(-200, 0);
+  // x 200: 16384.5 + (0.25 - 0.5) x 32767 = 8192.75
+  ExpectAxes(session.fd, {8192, 16384, 8192}, "a quarter from the left after re-centring");
+}
+
+// In the default preset the left button, held, turns roll's response around.
+void CheckLeftButtonTurnsRoll(Session& session) {
+  session.mouse.Write(EV_KEY, BTN_LEFT, 1);
+  session.mouse.Frame();
+  // Roll turns to -25 %: 16384.5 + (0.25 - 0.5) x -0.25 x 32767 = 18432.4
+  ExpectAxes(session.fd, {18432, 16384, 8192}, "left button held");
+  session.mouse.Write(EV_KEY, BTN_LEFT, 0);
+  session.mouse.Frame();
+}
+
+// Figures, not checks: the whole program, idle and while the mouse moves at 1000 events a
+// second.
+void PrintFigures(Session& session) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  double before = ProcessCpuMs(pid);
+  double before = ProcessCpuMs(session.pid);
   std::this_thread::sleep_for(std::chrono::seconds(10));
-  const double idle = ProcessCpuMs(pid) - before;
-  before = ProcessCpuMs(pid);
+  const double idle = ProcessCpuMs(session.pid) - before;
+  before = ProcessCpuMs(session.pid);
   auto next = std::chrono::steady_clock::now();
   for (int i = 0; i < 5000; ++i) {
-    mouse.Move(i % 2 == 0 ? 1 : -1, 0);
+    session.mouse.Move(i % 2 == 0 ? 1 : -1, 0);
     next += std::chrono::milliseconds(1);
     std::this_thread::sleep_until(next);
   }
-  const double busy = ProcessCpuMs(pid) - before;
+  const double busy = ProcessCpuMs(session.pid) - before;
   std::printf(
       "program figures: idle %.0f ms CPU in 10 s (%.2f %%); mouse at 1000 events/s: "
       "%.0f ms CPU in 5 s (%.1f %% of one emulated processor)\n",
       idle, idle / 100.0, busy, busy / 50.0);
+}
 
-  kill(pid, SIGTERM);
+// SIGTERM, as the end of the user's session sends it, must end the program cleanly and take its
+// joystick with it.
+void CheckSigtermEndsIt(const Session& session) {
+  kill(session.pid, SIGTERM);
   int status = -1;
   for (int i = 0; i < 200; ++i) {
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
+    if (waitpid(session.pid, &status, WNOHANG) == session.pid) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0, "SIGTERM ends the program with status 0");
   if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    kill(session.pid, SIGKILL);
+    waitpid(session.pid, nullptr, 0);
   }
-  Expect(DeviceGone(fd), "the joystick is gone with the program");
+  Expect(DeviceGone(session.fd), "the joystick is gone with the program");
+}
+
+int Run(char* argv[]) {
+  Session session;
+  if (!StartProgram(session, argv)) return 1;
+  CheckStartsCentred(session);
+  CheckCorners(session);
+  CheckAltRecentres(session);
+  CheckLeftButtonTurnsRoll(session);
+  PrintFigures(session);
+  CheckSigtermEndsIt(session);
   return 0;
 }
 

@@ -139,122 +139,172 @@ TEST_F(StickvaneWithDriver, EitherAltKeyCentresThePointer) {
 // Wine reads the pointer from the X server once its own record has rested for 100 ms, and the X
 // pointer follows injected moves only now and then: so the pointer is read while the move is
 // fresh, right after it was made.
-TEST_F(StickvaneWithDriver, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
-  ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        dialog = FindWindowA("StickvaneForm", "Response");
-        return dialog != nullptr && IsWindowVisible(dialog);
-      },
-      kEventTimeoutMs));
-  EXPECT_FALSE(IsWindowEnabled(window_.Handle())) << "the main window takes input under the dialog";
+// The steps share the dialog, the place the pointer is paused at and the reports around the
+// pause.
+class StickvaneWithPauseKey : public StickvaneWithDriver {
+ protected:
+  // The dialog is modal: the main window must take no input while it is up.
+  void OpenTheResponseDialog() {
+    ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          dialog_ = FindWindowA("StickvaneForm", "Response");
+          return dialog_ != nullptr && IsWindowVisible(dialog_);
+        },
+        kEventTimeoutMs));
+    EXPECT_FALSE(IsWindowEnabled(window_.Handle()))
+        << "the main window takes input under the dialog";
+  }
+
   // Esc cancels the dialog, as in any dialog; opened again, it goes on.
-  ASSERT_TRUE(input_.PressKey(VK_ESCAPE));
-  ASSERT_TRUE(input_.ReleaseKey(VK_ESCAPE));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs))
-      << "Esc kept the dialog";
-  ASSERT_TRUE(
-      WaitUntil([&] { return IsWindowEnabled(window_.Handle()) != FALSE; }, kEventTimeoutMs));
-  ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }, kEventTimeoutMs));
-  const MainWindow dialogWindow(dialog);
-  ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("(none)")));
-  ASSERT_TRUE(WaitUntil(
-      [] {
-        const HWND capture = FindWindowA("StickvaneForm", "Assign joystick button...");
-        return capture != nullptr && IsWindowVisible(capture);
-      },
-      kEventTimeoutMs));
-  ASSERT_TRUE(input_.PressKey(VK_PAUSE));
-  ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
-  ASSERT_TRUE(
-      WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; }, kEventTimeoutMs))
-      << "the slot does not show the captured key";
-  // Only the captured key is held: the click right after it reaches OK.
-  ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("OK")));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs));
-  // Enabled before the dialog went, the main window is handed the activation; otherwise no
-  // window of the program is active and the next click on it only activates it.
-  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_.Handle(); }, kEventTimeoutMs))
-      << "the main window is not active after the dialog";
+  void CancelItWithEscAndOpenItAgain() {
+    ASSERT_TRUE(input_.PressKey(VK_ESCAPE));
+    ASSERT_TRUE(input_.ReleaseKey(VK_ESCAPE));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog_); }, kEventTimeoutMs))
+        << "Esc kept the dialog";
+    ASSERT_TRUE(
+        WaitUntil([&] { return IsWindowEnabled(window_.Handle()) != FALSE; }, kEventTimeoutMs));
+    ASSERT_TRUE(ClickCentre(input_, window_.BottomButton("&Response...")));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog_) != FALSE; }, kEventTimeoutMs));
+  }
 
-  const int width = ScreenWidth();
-  const int height = ScreenHeight();
-  const POINT before{width / 4, height / 2};
-  // A move to where the pointer already is would be no move: a second try comes from beside it.
-  const auto nudge = [&] {
-    return input_.MoveTo(before.x + 1, before.y) && input_.MoveTo(before.x, before.y);
-  };
-  JoystickReport live{};
-  ASSERT_TRUE(GiveUntilSeen(
-      [&](int attempt) { return attempt == 0 ? input_.MoveTo(before.x, before.y) : nudge(); },
-      [&] {
-        return WaitForReport(
-            [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &live,
-            kInputTryMs);
-      }))
-      << "roll " << AnalogOf(live, kRoll);
+  // Pause goes to the empty slot the way a user puts it there, by pressing it in the capture
+  // window; OK keeps it.
+  void AssignPauseToTheEmptySlot() {
+    const MainWindow dialogWindow(dialog_);
+    ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("(none)")));
+    ASSERT_TRUE(WaitUntil(
+        [] {
+          const HWND capture = FindWindowA("StickvaneForm", "Assign joystick button...");
+          return capture != nullptr && IsWindowVisible(capture);
+        },
+        kEventTimeoutMs));
+    ASSERT_TRUE(input_.PressKey(VK_PAUSE));
+    ASSERT_TRUE(input_.ReleaseKey(VK_PAUSE));
+    ASSERT_TRUE(
+        WaitUntil([&] { return dialogWindow.BottomButton("(19)") != nullptr; }, kEventTimeoutMs))
+        << "the slot does not show the captured key";
+    // Only the captured key is held: the click right after it reaches OK.
+    ASSERT_TRUE(ClickCentre(input_, dialogWindow.BottomButton("OK")));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog_); }, kEventTimeoutMs));
+    // Enabled before the dialog went, the main window is handed the activation; otherwise no
+    // window of the program is active and the next click on it only activates it.
+    EXPECT_TRUE(
+        WaitUntil([&] { return GetForegroundWindow() == window_.Handle(); }, kEventTimeoutMs))
+        << "the main window is not active after the dialog";
+  }
 
-  // Each a tap with no time between press and release: every press counts, however short.
-  const auto pressPause = [&](int) { return input_.TapKey(VK_PAUSE); };
-  // Under Wine on a busy machine a press now and then goes unseen for seconds, while a press
-  // after other input is taken; a person would nudge the mouse and press again.
-  const auto nudgeAndPressPause = [&](int attempt) {
-    return (attempt == 0 || nudge()) && input_.TapKey(VK_PAUSE);
-  };
-  // The last report before the park is where the stick must resume.
-  JoystickReport parked{};
-  JoystickReport atPause = live;
-  ASSERT_TRUE(GiveUntilSeen(nudgeAndPressPause,
-                            [&] {
-                              return WaitForReport(
-                                  [&](const JoystickReport& r) {
-                                    if (AnalogOf(r, kRoll) == 16384 &&
-                                        AnalogOf(r, kPitch) == 16384 &&
-                                        AnalogOf(r, kYaw) == 16384) {
-                                      return true;
-                                    }
-                                    atPause = r;
-                                    return false;
-                                  },
-                                  &parked, kInputTryMs);
-                            }))
-      << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
-  EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live, kThrottle));
+  // A place the joystick shows plainly, so that where it parks and where it resumes can be told
+  // from it.
+  void PointAtAQuarter() {
+    width_ = ScreenWidth();
+    const int height = ScreenHeight();
+    before_ = {width_ / 4, height / 2};
+    ASSERT_TRUE(GiveUntilSeen(
+        [&](int attempt) { return attempt == 0 ? input_.MoveTo(before_.x, before_.y) : Nudge(); },
+        [&] {
+          return WaitForReport(
+              [](const JoystickReport& r) { return AnalogOf(r, kRoll) == kAxisAtQuarter; }, &live_,
+              kInputTryMs);
+        }))
+        << "roll " << AnalogOf(live_, kRoll);
+  }
+
+  // The first press parks the stick at the centre, the throttle left where it was.
+  void PressPauseUntilParked() {
+    // Under Wine on a busy machine a press now and then goes unseen for seconds, while a press
+    // after other input is taken; a person would nudge the mouse and press again.
+    const auto nudgeAndPressPause = [&](int attempt) {
+      return (attempt == 0 || Nudge()) && input_.TapKey(VK_PAUSE);
+    };
+    // The last report before the park is where the stick must resume.
+    JoystickReport parked{};
+    atPause_ = live_;
+    ASSERT_TRUE(GiveUntilSeen(nudgeAndPressPause,
+                              [&] {
+                                return WaitForReport(
+                                    [&](const JoystickReport& r) {
+                                      if (AnalogOf(r, kRoll) == 16384 &&
+                                          AnalogOf(r, kPitch) == 16384 &&
+                                          AnalogOf(r, kYaw) == 16384) {
+                                        return true;
+                                      }
+                                      atPause_ = r;
+                                      return false;
+                                    },
+                                    &parked, kInputTryMs);
+                              }))
+        << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
+    EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live_, kThrottle));
+  }
 
   // The pointer is the user's now: it goes where it is moved, and nothing is sent.
-  ASSERT_TRUE(input_.MoveTo(width - 10, 10));
-  EXPECT_TRUE(WaitForPointerAt(width - 10, 10));
-  Sleep(kQuietPeriodMs);
-  EXPECT_TRUE(ReadLog().reports.empty()) << "reports were sent while paused";
+  void MoveThePointerWhilePaused() {
+    ASSERT_TRUE(input_.MoveTo(width_ - 10, 10));
+    EXPECT_TRUE(WaitForPointerAt(width_ - 10, 10));
+    Sleep(kQuietPeriodMs);
+    EXPECT_TRUE(ReadLog().reports.empty()) << "reports were sent while paused";
+  }
 
   // Reports flowing again show that the press was taken; only a press that was not is given
   // again, since each one taken turns the pause over. The pointer is read while the program's
   // move is fresh (see above), during the press.
-  bool pointerBack = false;
-  JoystickReport resumedReport{};
-  const bool resumed = GiveUntilSeen(pressPause, [&] {
-    return WaitUntil(
-        [&] {
-          const bool reported =
-              WaitForReport([](const JoystickReport&) { return true; }, &resumedReport, 0);
-          pointerBack = pointerBack || WaitForPointerAt(before.x, before.y, 0);
-          return reported;
-        },
-        kInputTryMs);
-  });
-  ASSERT_TRUE(resumed) << "nothing was sent after the second press";
-  EXPECT_EQ(AnalogOf(resumedReport, kRoll), AnalogOf(atPause, kRoll))
-      << "the stick does not resume where it was";
-  EXPECT_EQ(AnalogOf(resumedReport, kPitch), AnalogOf(atPause, kPitch))
-      << "the stick does not resume where it was";
-  // Wine now and then puts the pointer back where the X server has it, on its own; where it
-  // did so before the pause, the paused place is known only from the reports above.
-  if (AnalogOf(atPause, kRoll) == kAxisAtQuarter && AnalogOf(atPause, kPitch) == kAxisAtCentre) {
-    EXPECT_TRUE(pointerBack) << "the pointer is at " << CursorPosition().x << ","
-                             << CursorPosition().y;
+  void PressPauseUntilResumed() {
+    // Each a tap with no time between press and release: every press counts, however short.
+    const auto pressPause = [&](int) { return input_.TapKey(VK_PAUSE); };
+    bool pointerBack = false;
+    JoystickReport resumedReport{};
+    const bool resumed = GiveUntilSeen(pressPause, [&] {
+      return WaitUntil(
+          [&] {
+            const bool reported =
+                WaitForReport([](const JoystickReport&) { return true; }, &resumedReport, 0);
+            pointerBack = pointerBack || WaitForPointerAt(before_.x, before_.y, 0);
+            return reported;
+          },
+          kInputTryMs);
+    });
+    ASSERT_TRUE(resumed) << "nothing was sent after the second press";
+    EXPECT_EQ(AnalogOf(resumedReport, kRoll), AnalogOf(atPause_, kRoll))
+        << "the stick does not resume where it was";
+    EXPECT_EQ(AnalogOf(resumedReport, kPitch), AnalogOf(atPause_, kPitch))
+        << "the stick does not resume where it was";
+    // Wine now and then puts the pointer back where the X server has it, on its own; where it
+    // did so before the pause, the paused place is known only from the reports above.
+    if (AnalogOf(atPause_, kRoll) == kAxisAtQuarter &&
+        AnalogOf(atPause_, kPitch) == kAxisAtCentre) {
+      EXPECT_TRUE(pointerBack) << "the pointer is at " << CursorPosition().x << ","
+                               << CursorPosition().y;
+    }
   }
+
+  // A move to where the pointer already is would be no move: a second try comes from beside it.
+  bool Nudge() {
+    return input_.MoveTo(before_.x + 1, before_.y) && input_.MoveTo(before_.x, before_.y);
+  }
+
+  HWND dialog_ = nullptr;
+  int width_ = 0;
+  POINT before_{};
+  JoystickReport live_{};
+  JoystickReport atPause_{};
+};
+
+TEST_F(StickvaneWithPauseKey, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
+  OpenTheResponseDialog();
+  if (HasFatalFailure()) return;
+  CancelItWithEscAndOpenItAgain();
+  if (HasFatalFailure()) return;
+  AssignPauseToTheEmptySlot();
+  if (HasFatalFailure()) return;
+  PointAtAQuarter();
+  if (HasFatalFailure()) return;
+  PressPauseUntilParked();
+  if (HasFatalFailure()) return;
+  MoveThePointerWhilePaused();
+  if (HasFatalFailure()) return;
+  PressPauseUntilResumed();
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(ExitByExitButton(program_));
 }
 

@@ -4,11 +4,12 @@
 // behind them: no hooks, no joystick.
 //
 //   ui_gallery.exe <page index> <marker file>
-#include <windows.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/main_form.h"
 #include "app/scan_key_form.h"
@@ -19,7 +20,8 @@
 namespace stickvane {
 namespace {
 
-constexpr int kMarkerWaitMs = 30000;
+using Clock = std::chrono::steady_clock;
+constexpr auto kMarkerWait = std::chrono::seconds(30);
 
 // What a user may have set: the longest condition and action, the largest percent, keys in the
 // first slots, and the test page's values after a tick.
@@ -43,11 +45,11 @@ void ShowLongestTexts(TfrmMain& form) {
   joystick->SetCell(1, 4, "Pressed");
 }
 
-void PumpFor(DWORD ms, DWORD since) {
-  while (GetTickCount() - since < ms) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    ui::backend::ProcessMessages();
-  }
+// The windows' messages, for a twentieth of a second. (The header of this program's own
+// records may not follow windows.h, so nothing here waits on the system's own.)
+void PumpAWhile() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ui::backend::ProcessMessages();
 }
 
 int Run(int page, const std::string& marker) {
@@ -56,6 +58,7 @@ int Run(int page, const std::string& marker) {
   TfrmMain form{TfrmMain::LayoutOnly{}};
   TfrmScanKey capture;
   application.SetMainForm(&form);
+  form.InitialiseFootnotes();
   ShowLongestTexts(form);
   form.Find<ui::PageControl>("pgxMain")->SetActivePageIndex(page);
 
@@ -63,16 +66,16 @@ int Run(int page, const std::string& marker) {
   capture.SetPosition(ui::FormPosition::Designed);
   capture.SetBounds(640, 20, capture.Width(), capture.Height());
   capture.Show();
-  const DWORD shown = GetTickCount();
+  const auto shown = Clock::now();
   // Let everything paint before saying so.
-  PumpFor(1000, shown);
+  while (Clock::now() - shown < std::chrono::seconds(1)) PumpAWhile();
   if (FILE* file = std::fopen(marker.c_str(), "w")) {
     std::fputs("shown\n", file);
     std::fclose(file);
   }
-  while (GetFileAttributesA(marker.c_str()) != INVALID_FILE_ATTRIBUTES &&
-         GetTickCount() - shown < kMarkerWaitMs) {
-    PumpFor(50, GetTickCount());
+  std::error_code error;
+  while (std::filesystem::exists(marker, error) && Clock::now() - shown < kMarkerWait) {
+    PumpAWhile();
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "ui/backend.h"
 #include "ui/label.h"
+#include "ui/win32/gdi_owners.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
 
@@ -54,12 +55,13 @@ class LabelPeer : public WindowPeer {
   void FitToCaption() {
     if (!label_.AutoSize()) return;
     HDC dc = GetDC(Handle());
-    HGDIOBJ old = SelectObject(dc, FontOf(label_));
     RECT text{0, 0, 0, 0};
-    DrawTextA(dc, label_.Caption().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
     TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, old);
+    {
+      const Selection font(dc, FontOf(label_));
+      DrawTextA(dc, label_.Caption().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+      GetTextMetricsA(dc, &metrics);
+    }
     ReleaseDC(Handle(), dc);
     // The layer calls back only once the peer is in place; during creation it is not yet.
     // Wine draws static text a few pixels wider than it measures it; the margin keeps the last

@@ -4,6 +4,7 @@
 
 #include "ui/backend.h"
 #include "ui/panel.h"
+#include "ui/win32/gdi_owners.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
 
@@ -55,12 +56,11 @@ class PanelPeer : public WindowPeer {
     DrawBevel(dc, rect, panel_.BevelInner());
     FillRect(dc, &rect, BrushOf(panel_.GetColor()));
     if (!panel_.Caption().empty()) {
-      HGDIOBJ old = SelectObject(dc, FontOf(panel_));
+      const Selection font(dc, FontOf(panel_));
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
       DrawTextA(dc, panel_.Caption().c_str(), -1, &rect,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-      SelectObject(dc, old);
     }
     EndPaint(Handle(), &paint);
   }

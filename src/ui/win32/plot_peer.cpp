@@ -6,6 +6,7 @@
 
 #include "ui/backend.h"
 #include "ui/plot.h"
+#include "ui/win32/gdi_owners.h"
 #include "ui/win32/painted_peer.h"
 #include "ui/win32/win32_parts.h"
 
@@ -27,10 +28,12 @@ class PlotPeer : public PaintedPeer {
     const int top = 1;
     const int width = client.right - 3;
     const int height = client.bottom - 3;
-    HPEN grid = CreatePen(PS_SOLID, 1, ColorRefOf(clBtnFace));
-    Line(dc, grid, left + width / 2, top, left + width / 2, top + height + 1);
-    Line(dc, grid, left, top + height / 2, left + width + 1, top + height / 2);
-    DeleteObject(grid);
+    {
+      const PenOwner grid(CreatePen(PS_SOLID, 1, ColorRefOf(clBtnFace)));
+      const Selection selection(dc, grid.get());
+      Line(dc, left + width / 2, top, left + width / 2, top + height + 1);
+      Line(dc, left, top + height / 2, left + width + 1, top + height / 2);
+    }
 
     const auto& points = plot_.Points();
     if (!points.empty()) {
@@ -41,20 +44,17 @@ class PlotPeer : public PaintedPeer {
                         top + height - static_cast<LONG>(p.y * height + 0.5)});
       }
       // Two pixels at 96 dots per inch, thicker as the window grows with the display.
-      HPEN curve = CreatePen(PS_SOLID, MulDiv(2, DpiOf(plot_), 96), ColorRefOf(clHighlight));
-      HGDIOBJ old = SelectObject(dc, curve);
+      const PenOwner curve(
+          CreatePen(PS_SOLID, MulDiv(2, DpiOf(plot_), 96), ColorRefOf(clHighlight)));
+      const Selection selection(dc, curve.get());
       Polyline(dc, line.data(), static_cast<int>(line.size()));
-      SelectObject(dc, old);
-      DeleteObject(curve);
     }
   }
 
  private:
-  static void Line(HDC dc, HPEN pen, int x1, int y1, int x2, int y2) {
-    HGDIOBJ old = SelectObject(dc, pen);
+  static void Line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
-    SelectObject(dc, old);
   }
 
   Plot& plot_;

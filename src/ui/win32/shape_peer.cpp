@@ -6,6 +6,7 @@
 
 #include "ui/backend.h"
 #include "ui/shape.h"
+#include "ui/win32/gdi_owners.h"
 #include "ui/win32/painted_peer.h"
 #include "ui/win32/win32_parts.h"
 
@@ -36,14 +37,14 @@ class ShapePeer : public PaintedPeer {
       top = (height - side) / 2;
       width = height = side;
     }
-    HPEN pen = nullptr;
+    PenOwner pen;
     if (shape_.PenStyle() == PenStyle::Solid)
-      pen = CreatePen(PS_SOLID, 1, ColorRefOf(shape_.PenColor()));
-    HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? pen : GetStockObject(NULL_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, BrushOf(shape_.BrushColor()));
+      pen.reset(CreatePen(PS_SOLID, 1, ColorRefOf(shape_.PenColor())));
+    const Selection penSelection(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
+    const Selection brushSelection(dc, BrushOf(shape_.BrushColor()));
     // Without an outline GDI leaves out the last column and row; the figure then still
     // covers its bounds.
-    const int grow = pen != nullptr ? 0 : 1;
+    const int grow = pen ? 0 : 1;
     const int right = left + width + grow;
     const int bottom = top + height + grow;
     const int corner = std::min(width, height) / 4;
@@ -61,9 +62,6 @@ class ShapePeer : public PaintedPeer {
         Ellipse(dc, left, top, right, bottom);
         break;
     }
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    if (pen != nullptr) DeleteObject(pen);
   }
 
  private:

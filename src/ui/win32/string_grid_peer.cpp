@@ -6,6 +6,7 @@
 
 #include "ui/backend.h"
 #include "ui/string_grid.h"
+#include "ui/win32/gdi_owners.h"
 #include "ui/win32/win32_parts.h"
 #include "ui/win32/window_peer.h"
 
@@ -149,7 +150,7 @@ class StringGridPeer : public WindowPeer {
     GetClientRect(Handle(), &client);
     // The lines show through the one-pixel gaps between the cells.
     FillRect(dc, &client, BrushOf(grid_.GetColor()));
-    HGDIOBJ oldFont = SelectObject(dc, FontOf(grid_));
+    const Selection font(dc, FontOf(grid_));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     const int lastX = grid_.ColCount() * ColPitch();
@@ -177,7 +178,6 @@ class StringGridPeer : public WindowPeer {
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
       }
     }
-    SelectObject(dc, oldFont);
     EndPaint(Handle(), &paint);
   }
 
