@@ -60,13 +60,7 @@ void TfrmMain::FormCreate() {
   // Once, here: without the mouse the program still runs, as it does without a joystick.
   if (const std::string notice = platform::InputNotice(); !notice.empty()) ShowWarning(notice);
 
-  for (int row = 0; row < sgrdMouseTest_->RowCount(); ++row) {
-    sgrdMouseTest_->SetCell(0, row, std::string(kMouseTestLabels[row]));
-  }
-  for (int row = 0; row < static_cast<int>(kJoyTestLabels.size()); ++row) {
-    sgrdJoyTest_->SetCell(0, row, std::string(kJoyTestLabels[row]));
-  }
-
+  InitialiseTestLabels();
   channel_.Open();
   channel_.FillHeader();
   InitialiseFootnotes();

@@ -85,6 +85,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void edtEffectKeyPress(ui::Component* sender, char& key);
 
   void InitialiseFootnotes();
+  // The names of the test page's rows.
+  void InitialiseTestLabels();
   // The test page's two halves; each does nothing while the page is hidden.
   void ShowMouseState() override;
   void ShowJoystickState() override;

@@ -303,6 +303,15 @@ void TfrmMain::BuildBottomRow() {
                   &TfrmMain::sbnExitClick);
 }
 
+void TfrmMain::InitialiseTestLabels() {
+  for (int row = 0; row < sgrdMouseTest_->RowCount(); ++row) {
+    sgrdMouseTest_->SetCell(0, row, std::string(kMouseTestLabels[row]));
+  }
+  for (int row = 0; row < static_cast<int>(kJoyTestLabels.size()); ++row) {
+    sgrdJoyTest_->SetCell(0, row, std::string(kJoyTestLabels[row]));
+  }
+}
+
 void TfrmMain::InitialiseFootnotes() {
   const auto fill = [](ui::Memo& memo, const std::vector<std::string_view>& paragraphs) {
     memo.ClearLines();

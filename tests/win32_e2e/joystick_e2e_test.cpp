@@ -283,6 +283,21 @@ class StickvaneWithPauseKey : public StickvaneWithDriver {
     return input_.MoveTo(before_.x + 1, before_.y) && input_.MoveTo(before_.x, before_.y);
   }
 
+  void RunTheSteps() {
+    // Each step goes on from where the one before left the program; a step that failed ends it.
+    using Step = void (StickvaneWithPauseKey::*)();
+    for (const Step step :
+         {&StickvaneWithPauseKey::OpenTheResponseDialog,
+          &StickvaneWithPauseKey::CancelItWithEscAndOpenItAgain,
+          &StickvaneWithPauseKey::AssignPauseToTheEmptySlot,
+          &StickvaneWithPauseKey::PointAtAQuarter, &StickvaneWithPauseKey::PressPauseUntilParked,
+          &StickvaneWithPauseKey::MoveThePointerWhilePaused,
+          &StickvaneWithPauseKey::PressPauseUntilResumed}) {
+      (this->*step)();
+      if (HasFatalFailure()) return;
+    }
+  }
+
   HWND dialog_ = nullptr;
   int width_ = 0;
   POINT before_{};
@@ -291,19 +306,7 @@ class StickvaneWithPauseKey : public StickvaneWithDriver {
 };
 
 TEST_F(StickvaneWithPauseKey, ThePauseKeyParksTheJoystickAndGivesThePointerBack) {
-  OpenTheResponseDialog();
-  if (HasFatalFailure()) return;
-  CancelItWithEscAndOpenItAgain();
-  if (HasFatalFailure()) return;
-  AssignPauseToTheEmptySlot();
-  if (HasFatalFailure()) return;
-  PointAtAQuarter();
-  if (HasFatalFailure()) return;
-  PressPauseUntilParked();
-  if (HasFatalFailure()) return;
-  MoveThePointerWhilePaused();
-  if (HasFatalFailure()) return;
-  PressPauseUntilResumed();
+  RunTheSteps();
   if (HasFatalFailure()) return;
   EXPECT_TRUE(ExitByExitButton(program_));
 }

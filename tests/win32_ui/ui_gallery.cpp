@@ -59,6 +59,7 @@ int Run(int page, const std::string& marker) {
   TfrmScanKey capture;
   application.SetMainForm(&form);
   form.InitialiseFootnotes();
+  form.InitialiseTestLabels();
   ShowLongestTexts(form);
   form.Find<ui::PageControl>("pgxMain")->SetActivePageIndex(page);
 
