@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/hook_session.h"
+#include "app/window_layout.h"
 #include "config/settings.h"
 #include "emulation/emulation_tick.h"
 #include "emulation/hook_watchdog.h"
@@ -36,17 +37,6 @@ namespace stickvane {
 class TfrmScanKey;
 class TfrmResponse;
 struct AssignmentGroup;
-
-// The controls of one mapping row: "n)" [condition] [action] "with" [percent] "% effect".
-struct MappingRowControls {
-  ui::Label* lblRow = nullptr;
-  ui::ComboBox* cbxWhen = nullptr;
-  ui::ComboBox* cbxJoy = nullptr;
-  ui::Label* lblEffect = nullptr;
-  ui::Edit* edtEffect = nullptr;
-  ui::UpDown* updn = nullptr;
-  ui::Label* lblPercent = nullptr;
-};
 
 class TfrmMain final : public ui::Form, private TickObserver {
  public:
@@ -123,7 +113,6 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void BuildBottomRow();
   ui::SpeedButton& AddBottomButton(std::string name, int left, std::string caption,
                                    std::string hint, void (TfrmMain::*handler)(ui::Component*));
-  ui::Memo& AddHelpMemo(ui::Control& parent, std::string name);
 
   // Settings into the controls, in the order presets and loading write them.
   void WriteRow(MappingPage page, int row, const MappingRow& values);

@@ -1,8 +1,8 @@
 // The window's controls, their places, texts and event wiring.
 #include <string>
 
-#include "app/layout_labels.h"
 #include "app/main_form.h"
+#include "app/window_layout.h"
 #include "app/window_texts.h"
 #include "config/settings.h"
 
@@ -14,20 +14,12 @@ constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 398;
 constexpr int kPageWidth = 592;  // inside the page control
 constexpr int kPageHeight = 344;
-constexpr int kRowTop = 15;
-constexpr int kRowPitch = 25;
 constexpr int kBoxHeight = 21;
-constexpr int kLabelOffset = 3;     // labels sit a little lower than the boxes beside them
-constexpr int kDropDownCount = 36;  // the whole condition list without scrolling
 constexpr int kAssignmentGroupHeight = 43;
 constexpr int kSlotTop = 15;
 constexpr int kDefineLefts[] = {5, 155, 300, 445};
 constexpr int kClearLefts[] = {130, 275, 420, 565};
 constexpr int kButtonHeight = 20;
-
-std::vector<std::string> Items(const auto& texts) {
-  return {texts.begin(), texts.end()};
-}
 
 }  // namespace
 
@@ -84,17 +76,6 @@ void TfrmMain::BuildWindow() {
   }
 }
 
-ui::Memo& TfrmMain::AddHelpMemo(ui::Control& parent, std::string name) {
-  auto& memo = parent.Add<ui::Memo>(std::move(name));
-  memo.SetBounds(5, 250, 581, 90);
-  memo.SetReadOnly(true);
-  memo.SetTabStop(false);
-  memo.SetColor(ui::clBtnFace);
-  memo.SetScrollBars(ui::ScrollBars::Vertical);
-  memo.SetWordWrap(true);
-  return memo;
-}
-
 void TfrmMain::BuildMappingPage(ui::TabSheet& page, MappingPage which, std::string_view pageName,
                                 std::string_view groupName, std::string_view groupCaption,
                                 std::string_view memoName) {
@@ -104,44 +85,15 @@ void TfrmMain::BuildMappingPage(ui::TabSheet& page, MappingPage which, std::stri
 
   const std::string prefix(pageName);
   for (int row = 0; row < kRowsPerPage; ++row) {
-    const std::string n = std::to_string(row + 1);
-    const int top = kRowTop + kRowPitch * row;
     MappingRowControls& controls = rows_[static_cast<int>(which)][row];
-
-    controls.lblRow = &AddLabel(group, "lbl" + prefix + n, 10, top + kLabelOffset, n + ")");
-
-    controls.cbxWhen = &group.Add<ui::ComboBox>("cbx" + prefix + n + "When");
-    controls.cbxWhen->SetBounds(25, top, 190, kBoxHeight);
-    controls.cbxWhen->SetItems(Items(kConditionItems));
-    controls.cbxWhen->SetDropDownCount(kDropDownCount);
+    controls = BuildMappingRow(group, prefix, row);
+    // Wired once the row is built, so building it compiles nothing.
     controls.cbxWhen->OnChange = [this](ui::Component* s) { sbnConfigApplyClick(s); };
-
-    controls.cbxJoy = &group.Add<ui::ComboBox>("cbx" + prefix + n + "Joy");
-    controls.cbxJoy->SetBounds(220, top, 230, kBoxHeight);
-    controls.cbxJoy->SetItems(Items(kActionItems));
-    controls.cbxJoy->SetDropDownCount(kDropDownCount);
     controls.cbxJoy->OnChange = [this](ui::Component* s) { sbnConfigApplyClick(s); };
-
-    controls.lblEffect =
-        &AddLabel(group, "lbl" + prefix + n + "Effect", 460, top + kLabelOffset, "with");
-
-    controls.edtEffect = &group.Add<ui::Edit>("edt" + prefix + n + "Effect");
-    controls.edtEffect->SetBounds(490, top, 30, kBoxHeight);
-    controls.edtEffect->SetText(std::to_string(kDefaultPercent));
     controls.edtEffect->OnKeyPress = [this](ui::Component* s, char& key) {
       edtEffectKeyPress(s, key);
     };
-
-    controls.updn = &group.Add<ui::UpDown>("updn" + prefix + n);
-    controls.updn->SetBounds(520, top, 20, kBoxHeight);
-    controls.updn->SetRange(kPercentMin, kPercentMax);
-    controls.updn->SetPosition(kDefaultPercent);
-    controls.updn->SetAssociate(controls.edtEffect);
-    // Wired last, so building the row compiles nothing.
     controls.edtEffect->OnChange = [this](ui::Component* s) { sbnConfigApplyClick(s); };
-
-    controls.lblPercent =
-        &AddLabel(group, "lbl" + prefix + n + "Percent", 542, top + kLabelOffset, "% effect");
   }
 
   if (which == MappingPage::Wheel) BuildWheelSteps(group);
@@ -276,10 +228,8 @@ void TfrmMain::BuildJoystickDrawing(ui::GroupBox& group) {
 ui::SpeedButton& TfrmMain::AddBottomButton(std::string name, int left, std::string caption,
                                            std::string hint,
                                            void (TfrmMain::*handler)(ui::Component*)) {
-  auto& button = Add<ui::SpeedButton>(std::move(name));
-  button.SetBounds(left, 375, 90, kButtonHeight);
-  button.SetCaption(std::move(caption));
-  button.SetHint(std::move(hint));
+  auto& button =
+      stickvane::AddBottomButton(*this, std::move(name), left, std::move(caption), std::move(hint));
   button.OnClick = [this, handler](ui::Component* s) { (this->*handler)(s); };
   return button;
 }

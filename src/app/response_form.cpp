@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/layout_labels.h"
+#include "app/window_layout.h"
 #include "emulation/joystick_report.h"
 #include "emulation/response_shaping.h"
 #include "keys/key_names.h"

@@ -35,7 +35,7 @@ TEST_F(ControlsContract, ControlsSitExactlyAtTheirBoundsInAFixedWindow) {
     EXPECT_EQ(driver->NativeBounds(control), control.Bounds()) << control.Name();
     ++checked;
   });
-  EXPECT_EQ(checked, 17);
+  EXPECT_EQ(checked, 20);
   EXPECT_EQ(first.Bounds(), pages.PageArea());
   EXPECT_EQ(about.Bounds(), pages.PageArea());
   EXPECT_EQ(driver->NativeText(group), "When mouse moves to left...");
