@@ -8,6 +8,7 @@
 #include "platform/input_notice.h"
 #include "platform/joystick_device.h"
 #include "platform/key_state.h"
+#include "platform/mouse_motion.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 
@@ -71,6 +72,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormDestroy() {
   timer_.SetEnabled(false);
+  if (emulation_.stick.mode != StickMode::Pointer) platform::CollectMouseMotion(false);
   hooks_.End();
 }
 
@@ -85,6 +87,11 @@ void TfrmMain::TimerTimer(ui::Component*) {
   // an event, reach the hooks first.
   platform::CatchUpInput();
   ReleaseCapturedInput();
+  const std::int64_t now = ui::Timer::ClockMs();
+  const platform::MotionCounts motion = platform::TakeMouseMotion();
+  emulation_.motion = {motion.dx, motion.dy,
+                       lastTickMs_ ? static_cast<double>(now - *lastTickMs_) : 0.0};
+  lastTickMs_ = now;
   RunEmulationTick(*hooks_.Status(), emulation_, channel_, pointer_, *this,
                    platform::PressCount(emulation_.pause.key));
   WatchHooks();

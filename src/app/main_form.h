@@ -4,6 +4,7 @@
 // keep the names the window designer gave them.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/hook_session.h"
@@ -141,6 +142,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   bool startupFailed_ = false;
 
   EmulationState emulation_;
+  std::optional<std::int64_t> lastTickMs_;  // on the timers' clock
   std::unique_ptr<JoystickDevice> joystickDevice_;
   JoystickChannel channel_;
   platform::SystemPointer pointer_;

@@ -7,6 +7,7 @@
 #include "config/settings_compiler.h"
 #include "keys/key_names.h"
 #include "platform/key_state.h"
+#include "platform/mouse_motion.h"
 
 namespace stickvane {
 
@@ -50,6 +51,12 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
   if (hooks_.Status() == nullptr) return;
   CompileSettings(settings, emulation_.tables, *hooks_.Status());
   emulation_.response = CompileResponse(settings.response);
+  const StickFeel stick = CompileStickFeel(settings.response);
+  // The mouse's own motion is collected only while the stick follows it.
+  const bool followsMotion = stick.mode != StickMode::Pointer;
+  if (followsMotion != (emulation_.stick.mode != StickMode::Pointer))
+    platform::CollectMouseMotion(followsMotion);
+  emulation_.stick = stick;
   SetPauseKey(emulation_.pause, settings.response.pauseKey,
               platform::PressCount(settings.response.pauseKey));
 }

@@ -1,5 +1,6 @@
 #include "app/response_form.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -7,12 +8,15 @@
 #include "emulation/joystick_report.h"
 #include "emulation/response_shaping.h"
 #include "keys/key_names.h"
+#include "ui/group_box.h"
 
 namespace stickvane {
 
 namespace {
 
-constexpr int kRowPitch = 56;
+constexpr int kRowPitch = 80;
+constexpr int kLinePitch = 24;
+constexpr int kStickGroupHeight = 104;
 constexpr int kButtonHeight = 22;
 constexpr int kPlotSize = 50;
 constexpr int kPlotSamples = 64;
@@ -43,7 +47,7 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   SetBorder(ui::FormBorder::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetCaption("Response");
-  SetClientSize(330, 300);
+  SetClientSize(330, 448);
   SetColor(ui::clBtnFace);
   SetFont(ui::Font{"MS Sans Serif", 8});
   SetShowHint(true);
@@ -54,9 +58,8 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   AddLabel(*this, "lblThrottle", 10, throttleTop + 4, "Throttle");
   AddLabel(*this, "lblThrottleDeadzone", 70, throttleTop + 4, "Idle deadzone");
   updnThrottle_ =
-      &AddSpinner(edtThrottle_, "Throttle", 150, throttleTop, kDeadzoneMin, kDeadzoneMax);
+      &AddSpinner(*this, edtThrottle_, "Throttle", 150, throttleTop, kDeadzoneMin, kDeadzoneMax);
   updnThrottle_->SetHint("Share of the throttle's travel from idle that reads as idle");
-  updnThrottle_->SetAssociate(edtThrottle_);
   AddLabel(*this, "lblThrottlePercent", 202, throttleTop + 4, "%");
 
   const int pauseTop = throttleTop + 32;
@@ -74,7 +77,10 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   sbnPauseClear_->SetHint("Press to remove the pause key");
   sbnPauseClear_->OnClick = [this](ui::Component*) { WritePauseKey(0); };
 
-  const int buttonTop = pauseTop + 40;
+  const int stickTop = pauseTop + 32;
+  BuildStickGroup(stickTop);
+
+  const int buttonTop = stickTop + kStickGroupHeight + 12;
   const auto addButton = [this, buttonTop](std::string name, int left, std::string caption) {
     auto& button = Add<ui::SpeedButton>(std::move(name));
     button.SetBounds(left, buttonTop, 90, kButtonHeight);
@@ -82,7 +88,9 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
     return &button;
   };
   sbnNeutral_ = addButton("sbnNeutral", 10, "&Neutral");
-  sbnNeutral_->SetHint("No deadzones, linear curves, no pause key");
+  sbnNeutral_->SetHint(
+      "No deadzones, linear curves, no minimums, no pause key; the pointer's "
+      "position moves the stick");
   sbnNeutral_->OnClick = [this](ui::Component*) { Load(ResponseSettings{}); };
   sbnOk_ = addButton("sbnOk", 135, "OK");
   sbnOk_->OnClick = [this](ui::Component*) { CloseAccepted(); };
@@ -92,9 +100,9 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   Load(ResponseSettings{});
 }
 
-ui::UpDown& TfrmResponse::AddSpinner(ui::Edit*& edit, std::string name, int left, int top, int min,
-                                     int max) {
-  edit = &Add<ui::Edit>("edt" + name);
+ui::UpDown& TfrmResponse::AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name,
+                                     int left, int top, int min, int max) {
+  edit = &parent.Add<ui::Edit>("edt" + name);
   edit->SetBounds(left, top, 35, 21);
   // Digits (and the point where the value has one), Backspace and Ctrl+A.
   edit->OnKeyPress = [](ui::Component* sender, char& key) {
@@ -102,10 +110,11 @@ ui::UpDown& TfrmResponse::AddSpinner(ui::Edit*& edit, std::string name, int left
     const bool point = key == '.' && spinner != nullptr && spinner->Decimals() > 0;
     if ((key < '0' || key > '9') && key != '\b' && key != kCtrlA && !point) key = '\0';
   };
-  auto& spinner = Add<ui::UpDown>("updn" + name);
+  auto& spinner = parent.Add<ui::UpDown>("updn" + name);
   spinner.SetBounds(left + 35, top, 15, 21);
   spinner.SetRange(min, max);
   spinner.SetLimitsText(true);
+  spinner.SetAssociate(edit);
   return spinner;
 }
 
@@ -115,26 +124,74 @@ void TfrmResponse::BuildAxisRow(int axis, int top) {
   AddLabel(*this, "lbl" + name, 10, top + 4, name);
   AddLabel(*this, "lbl" + name + "Deadzone", 70, top + 4, "Deadzone");
   c.updnDeadzone =
-      &AddSpinner(c.edtDeadzone, name + "Deadzone", 150, top, kDeadzoneMin, kDeadzoneMax);
-  c.updnDeadzone->SetAssociate(c.edtDeadzone);
+      &AddSpinner(*this, c.edtDeadzone, name + "Deadzone", 150, top, kDeadzoneMin, kDeadzoneMax);
   c.updnDeadzone->SetHint("Share of the half range around the centre that reads as the centre");
   AddLabel(*this, "lbl" + name + "DeadzonePercent", 202, top + 4, "%");
 
-  AddLabel(*this, "lbl" + name + "Curve", 70, top + 28, "Curve");
-  c.updnCurve = &AddSpinner(c.edtCurve, name + "Curve", 150, top + 24, kCurveMin, kCurveMax);
+  AddLabel(*this, "lbl" + name + "Curve", 70, top + kLinePitch + 4, "Curve");
+  c.updnCurve =
+      &AddSpinner(*this, c.edtCurve, name + "Curve", 150, top + kLinePitch, kCurveMin, kCurveMax);
+  // Set after the associate, which wrote the position as a whole number.
   c.updnCurve->SetDecimals(1);
-  c.updnCurve->SetAssociate(c.edtCurve);
   c.updnCurve->SetHint("1.0 is linear; higher is finer near the centre");
+
+  AddLabel(*this, "lbl" + name + "Minimum", 70, top + 2 * kLinePitch + 4, "Minimum");
+  c.updnMinimum = &AddSpinner(*this, c.edtMinimum, name + "Minimum", 150, top + 2 * kLinePitch,
+                              kMinimumMin, kMinimumMax);
+  c.updnMinimum->SetHint(
+      "Where the stick starts once it leaves the deadzone, so that a game's "
+      "own deadzone is crossed at once");
+  AddLabel(*this, "lbl" + name + "MinimumPercent", 202, top + 2 * kLinePitch + 4, "%");
 
   c.pltCurve = &Add<ui::Plot>("plt" + name);
   c.pltCurve->SetBounds(265, top, kPlotSize, kPlotSize);
   c.updnDeadzone->OnChange = [this, axis](ui::Component*) { ShowCurve(axis); };
   c.updnCurve->OnChange = [this, axis](ui::Component*) { ShowCurve(axis); };
+  c.updnMinimum->OnChange = [this, axis](ui::Component*) { ShowCurve(axis); };
+}
+
+void TfrmResponse::BuildStickGroup(int top) {
+  auto& group = Add<ui::GroupBox>("grpStick");
+  group.SetBounds(5, top, 320, kStickGroupHeight);
+  group.SetCaption("Stick");
+
+  AddLabel(group, "lblStickMode", 10, 22, "Moved by");
+  stick_.cbxMode = &group.Add<ui::ComboBox>("cbxStickMode");
+  stick_.cbxMode->SetBounds(80, 18, 230, 21);
+  stick_.cbxMode->SetItems(
+      {"pointer position", "mouse motion, held", "mouse motion, springs back"});
+  stick_.cbxMode->SetHint("A game that takes the pointer needs one of the mouse motion modes");
+  stick_.cbxMode->OnChange = [this](ui::Component*) { ShowReturnEnabled(); };
+
+  AddLabel(group, "lblStickReturn", 10, 22 + kLinePitch, "Return time");
+  stick_.updnReturn = &AddSpinner(group, stick_.edtReturn, "StickReturn", 80, 18 + kLinePitch,
+                                  kStickReturnMin, kStickReturnMax);
+  stick_.updnReturn->SetHint("The time the spring takes to bring the stick half-way back");
+  AddLabel(group, "lblStickReturnMs", 132, 22 + kLinePitch, "ms");
+
+  AddLabel(group, "lblStickGain", 170, 22 + kLinePitch, "Gain");
+  stick_.updnGain = &AddSpinner(group, stick_.edtGain, "StickGain", 240, 18 + kLinePitch,
+                                kStickGainMin, kStickGainMax);
+  stick_.updnGain->SetHint("100 moves the stick as far as the pointer would go");
+  AddLabel(group, "lblStickGainPercent", 292, 22 + kLinePitch, "%");
+
+  AddLabel(group, "lblStickSmoothing", 10, 22 + 2 * kLinePitch, "Smoothing");
+  stick_.updnSmoothing = &AddSpinner(group, stick_.edtSmoothing, "StickSmoothing", 80,
+                                     18 + 2 * kLinePitch, kSmoothingMin, kSmoothingMax);
+  stick_.updnSmoothing->SetHint("Evens out a jittery mouse; 0 is off");
+  AddLabel(group, "lblStickSmoothingMs", 132, 22 + 2 * kLinePitch, "ms");
+}
+
+void TfrmResponse::ShowReturnEnabled() {
+  const bool spring = stick_.cbxMode->ItemIndex() == static_cast<int>(StickMode::Spring);
+  stick_.edtReturn->SetEnabled(spring);
+  stick_.updnReturn->SetEnabled(spring);
 }
 
 void TfrmResponse::ShowCurve(int axis) {
   const AxisResponseControls& c = axes_[axis];
-  c.pltCurve->SetPoints(CurvePoints({c.updnDeadzone->Position(), c.updnCurve->Position()}));
+  c.pltCurve->SetPoints(CurvePoints(
+      {c.updnDeadzone->Position(), c.updnCurve->Position(), c.updnMinimum->Position()}));
 }
 
 void TfrmResponse::WritePauseKey(std::int32_t code) {
@@ -149,19 +206,31 @@ void TfrmResponse::Load(const ResponseSettings& settings) {
   for (int axis = 0; axis < kShapedAxisCount; ++axis) {
     axes_[axis].updnDeadzone->SetPosition(settings.axes[axis].deadzone);
     axes_[axis].updnCurve->SetPosition(settings.axes[axis].curve);
+    axes_[axis].updnMinimum->SetPosition(settings.axes[axis].minimum);
     ShowCurve(axis);
   }
   updnThrottle_->SetPosition(settings.throttleDeadzone);
   WritePauseKey(settings.pauseKey);
+  stick_.cbxMode->SetItemIndex(static_cast<int>(settings.stickMode));
+  stick_.updnReturn->SetPosition(settings.stickReturn);
+  stick_.updnGain->SetPosition(settings.stickGain);
+  stick_.updnSmoothing->SetPosition(settings.stickSmoothing);
+  ShowReturnEnabled();
 }
 
 ResponseSettings TfrmResponse::Values() const {
   ResponseSettings settings;
   for (int axis = 0; axis < kShapedAxisCount; ++axis) {
-    settings.axes[axis] = {axes_[axis].updnDeadzone->Position(), axes_[axis].updnCurve->Position()};
+    const AxisResponseControls& c = axes_[axis];
+    settings.axes[axis] = {c.updnDeadzone->Position(), c.updnCurve->Position(),
+                           c.updnMinimum->Position()};
   }
   settings.throttleDeadzone = updnThrottle_->Position();
   settings.pauseKey = sbnPause_->Spacing();
+  settings.stickMode = static_cast<StickMode>(std::max(stick_.cbxMode->ItemIndex(), 0));
+  settings.stickReturn = stick_.updnReturn->Position();
+  settings.stickGain = stick_.updnGain->Position();
+  settings.stickSmoothing = stick_.updnSmoothing->Position();
   return settings;
 }
 

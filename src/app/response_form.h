@@ -1,13 +1,14 @@
 #pragma once
-// The response dialog: per-axis deadzone and curve with a plot of each curve, the throttle's idle
-// deadzone and the pause key. Its controls hold the values while it is open; the main window
-// takes them on OK.
+// The response dialog: per-axis deadzone, curve and minimum with a plot of each curve, the
+// throttle's idle deadzone, the pause key, and the stick's mode and feel. Its controls hold the
+// values while it is open; the main window takes them on OK.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "config/response_settings.h"
+#include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -22,7 +23,20 @@ struct AxisResponseControls {
   ui::UpDown* updnDeadzone = nullptr;
   ui::Edit* edtCurve = nullptr;  // shows the exponent; its spinner steps in tenths
   ui::UpDown* updnCurve = nullptr;
+  ui::Edit* edtMinimum = nullptr;
+  ui::UpDown* updnMinimum = nullptr;
   ui::Plot* pltCurve = nullptr;
+};
+
+// The stick's group: where the mouse's X and Y come from, and how the stick feels.
+struct StickControls {
+  ui::ComboBox* cbxMode = nullptr;  // in the order of StickMode
+  ui::Edit* edtReturn = nullptr;
+  ui::UpDown* updnReturn = nullptr;  // enabled for the spring only
+  ui::Edit* edtGain = nullptr;
+  ui::UpDown* updnGain = nullptr;
+  ui::Edit* edtSmoothing = nullptr;
+  ui::UpDown* updnSmoothing = nullptr;
 };
 
 class TfrmResponse final : public ui::Form {
@@ -36,6 +50,7 @@ class TfrmResponse final : public ui::Form {
   ResponseSettings Values() const;
 
   const AxisResponseControls& Axis(int axis) const { return axes_[axis]; }
+  const StickControls& Stick() const { return stick_; }
   ui::UpDown& ThrottleDeadzone() const { return *updnThrottle_; }
   ui::SpeedButton& PauseSlot() const { return *sbnPause_; }
   ui::SpeedButton& PauseClear() const { return *sbnPauseClear_; }
@@ -45,12 +60,16 @@ class TfrmResponse final : public ui::Form {
 
  private:
   void BuildAxisRow(int axis, int top);
-  ui::UpDown& AddSpinner(ui::Edit*& edit, std::string name, int left, int top, int min, int max);
+  void BuildStickGroup(int top);
+  ui::UpDown& AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name, int left, int top,
+                         int min, int max);
+  void ShowReturnEnabled();
   void ShowCurve(int axis);
   void WritePauseKey(std::int32_t code);
 
   std::function<std::int32_t()> captureKey_;
   std::array<AxisResponseControls, kShapedAxisCount> axes_{};
+  StickControls stick_{};
   ui::Edit* edtThrottle_ = nullptr;
   ui::UpDown* updnThrottle_ = nullptr;
   ui::SpeedButton* sbnPause_ = nullptr;

@@ -11,18 +11,23 @@ namespace {
 
 constexpr std::int32_t kKeyCodeMax = 255;
 
-enum class ValueForm { Percent, Tenths, KeyCode };
+enum class ValueForm { Percent, Tenths, KeyCode, Minimum, ReturnMs, Gain, SmoothingMs, Mode };
 
 struct NamedValue {
   std::string name;
   ValueForm form;
-  std::int32_t ResponseSettings::*plain = nullptr;         // throttle and pause key
+  std::int32_t ResponseSettings::*plain = nullptr;         // throttle, pause key, stick
   std::int32_t AxisResponseSetting::*axisField = nullptr;  // with the axis below
   int axis = 0;
+  // The first block's values are always written with it; the later ones only when they are
+  // not at their neutral value, so a file of the first block reads and saves as it did.
+  bool optional = false;
 };
 
-std::array<NamedValue, 2 * kShapedAxisCount + 2> MakeNames() {
-  std::array<NamedValue, 2 * kShapedAxisCount + 2> names{};
+using NameTable = std::array<NamedValue, ResponseBlockReader::kNameCount>;
+
+NameTable MakeNames() {
+  NameTable names{};
   int n = 0;
   for (int axis = 0; axis < kShapedAxisCount; ++axis) {
     const std::string prefix = kShapedAxisNames[axis];
@@ -32,10 +37,29 @@ std::array<NamedValue, 2 * kShapedAxisCount + 2> MakeNames() {
   }
   names[n++] = {"throttle.deadzone", ValueForm::Percent, &ResponseSettings::throttleDeadzone};
   names[n++] = {"pause.key", ValueForm::KeyCode, &ResponseSettings::pauseKey};
+  // The mode has a word for its value; it is read and written apart from the numbers.
+  names[n++] = {"stick.mode", ValueForm::Mode, nullptr, nullptr, 0, true};
+  names[n++] = {
+      "stick.return", ValueForm::ReturnMs, &ResponseSettings::stickReturn, nullptr, 0, true};
+  names[n++] = {"stick.gain", ValueForm::Gain, &ResponseSettings::stickGain, nullptr, 0, true};
+  names[n++] = {"stick.smoothing",
+                ValueForm::SmoothingMs,
+                &ResponseSettings::stickSmoothing,
+                nullptr,
+                0,
+                true};
+  for (int axis = 0; axis < kShapedAxisCount; ++axis) {
+    names[n++] = {std::string(kShapedAxisNames[axis]) + ".minimum",
+                  ValueForm::Minimum,
+                  nullptr,
+                  &AxisResponseSetting::minimum,
+                  axis,
+                  true};
+  }
   return names;
 }
 
-const std::array<NamedValue, 2 * kShapedAxisCount + 2>& Names() {
+const NameTable& Names() {
   static const auto names = MakeNames();
   return names;
 }
@@ -43,6 +67,13 @@ const std::array<NamedValue, 2 * kShapedAxisCount + 2>& Names() {
 std::int32_t& Field(ResponseSettings& settings, const NamedValue& named) {
   if (named.plain != nullptr) return settings.*named.plain;
   return settings.axes[named.axis].*named.axisField;
+}
+
+std::optional<StickMode> ModeNamed(std::string_view text) {
+  for (std::size_t n = 0; n < kStickModeNames.size(); ++n) {
+    if (text == kStickModeNames[n]) return static_cast<StickMode>(n);
+  }
+  return std::nullopt;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -103,10 +134,27 @@ Range RangeOf(ValueForm form) {
       return {kDeadzoneMin, kDeadzoneMax, "0..50"};
     case ValueForm::Tenths:
       return {kCurveMin, kCurveMax, "1.0..3.0"};
+    case ValueForm::Minimum:
+      return {kMinimumMin, kMinimumMax, "0..50"};
+    case ValueForm::ReturnMs:
+      return {kStickReturnMin, kStickReturnMax, "50..5000"};
+    case ValueForm::Gain:
+      return {kStickGainMin, kStickGainMax, "10..1000"};
+    case ValueForm::SmoothingMs:
+      return {kSmoothingMin, kSmoothingMax, "0..200"};
     case ValueForm::KeyCode:
+    case ValueForm::Mode:
       break;
   }
   return {0, kKeyCodeMax, "0..255"};
+}
+
+std::string FormatValue(const ResponseSettings& settings, const NamedValue& named) {
+  if (named.form == ValueForm::Mode)
+    return kStickModeNames[static_cast<std::size_t>(settings.stickMode)];
+  ResponseSettings copy = settings;
+  const std::int32_t value = Field(copy, named);
+  return named.form == ValueForm::Tenths ? FormatTenths(value) : std::to_string(value);
 }
 
 }  // namespace
@@ -115,12 +163,11 @@ std::string FormatResponseBlock(const ResponseSettings& settings) {
   if (settings.IsNeutral()) return {};
   std::string text{kResponseBlockHeader};
   text += "\r\n";
-  ResponseSettings copy = settings;
+  const ResponseSettings neutral;
   for (const NamedValue& named : Names()) {
-    const std::int32_t value = Field(copy, named);
-    text += named.name + "=" +
-            (named.form == ValueForm::Tenths ? FormatTenths(value) : std::to_string(value)) +
-            "\r\n";
+    const std::string value = FormatValue(settings, named);
+    if (named.optional && value == FormatValue(neutral, named)) continue;
+    text += named.name + "=" + value + "\r\n";
   }
   return text;
 }
@@ -137,6 +184,12 @@ std::optional<std::string> ResponseBlockReader::ReadLine(std::string_view line) 
     if (names[n].name != name) continue;
     if (seen_[n]) return names[n].name + " is given twice.";
     seen_[n] = true;
+    if (names[n].form == ValueForm::Mode) {
+      const auto mode = ModeNamed(text);
+      if (!mode) return names[n].name + " " + Shown(text) + " is not pointer, hold or spring.";
+      settings_.stickMode = *mode;
+      return std::nullopt;
+    }
     const auto value = names[n].form == ValueForm::Tenths ? Tenths(text) : WholeNumber(text);
     const Range range = RangeOf(names[n].form);
     if (!value || *value < range.min || *value > range.max) {

@@ -22,8 +22,11 @@ class ResponseBlockReader {
   std::optional<std::string> ReadLine(std::string_view line);
   const ResponseSettings& settings() const { return settings_; }
 
+  // The names of the block: deadzone and curve of each centred axis, the throttle's deadzone, the
+  // pause key, the stick's mode, return, gain and smoothing, each centred axis's minimum.
+  static constexpr int kNameCount = 3 * kShapedAxisCount + 6;
+
  private:
-  static constexpr int kNameCount = 2 * kShapedAxisCount + 2;
   ResponseSettings settings_;
   std::bitset<kNameCount> seen_;
 };

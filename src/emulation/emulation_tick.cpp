@@ -114,6 +114,8 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
                       PointerInjector& pointer, TickObserver& observer,
                       std::uint32_t pauseKeyPresses) {
   if (UpdatePause(status, state.pause, pauseKeyPresses, channel, pointer)) {
+    // The motion made meanwhile is not the stick's: it stays where the pause found it.
+    state.smoothing.Forget();
     observer.ShowMouseState();
     observer.ShowJoystickState();
     return;
@@ -122,10 +124,19 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
   RecentreWheel(status, state.tables.bindings);
   observer.ShowMouseState();
   PrepareShifts(status, state.conditions, state.sources);
+  if (state.stick.mode != StickMode::Pointer) {
+    const KeyBindings& bindings = state.tables.bindings;
+    state.motionStick.Update(state.stick, state.motion, status.ScreenWidth, status.ScreenHeight,
+                             AnyKeyDown(status, bindings[kRowCentreX]),
+                             AnyKeyDown(status, bindings[kRowCentreY]));
+    state.sources[0] = state.motionStick.NormX();
+    state.sources[1] = state.motionStick.NormY();
+  }
   const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
   if (channel.IsOpen() && !disabled) {
     ComputeAxes(state.tables.weights, state.conditions, state.sources, channel.Report());
     ApplyResponse(state.response, channel.Report());
+    state.smoothing.Apply(state.stick.smoothingMs, state.motion.elapsedMs, channel.Report());
     ComputeButtons(status, state.tables.bindings, channel.Report());
     channel.Send();
   }

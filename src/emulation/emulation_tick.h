@@ -10,6 +10,7 @@
 #include "emulation/mapping_tables.h"
 #include "emulation/pause_key.h"
 #include "emulation/response_shaping.h"
+#include "emulation/stick_motion.h"
 #include "hook/input_status.h"
 
 namespace stickvane {
@@ -30,6 +31,11 @@ struct EmulationState {
   SourceValues sources{};
   ResponseShaping response{};
   PauseState pause{};
+  StickFeel stick{};
+  // Set by the caller before each tick: the motion and the real time since the last one.
+  MotionInput motion{};
+  MotionStick motionStick{};
+  AxisSmoothing smoothing{};
 };
 
 bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row);

@@ -32,9 +32,10 @@ double Stretch(double magnitude, double deadzone) {
 
 std::int32_t ShapeCentredAxis(std::int32_t value, const AxisResponse& response) {
   // Neutral values leave the computed value exactly as it was.
-  if (response.deadzone == 0.0 && response.exponent == 1.0) return value;
+  if (response.deadzone == 0.0 && response.exponent == 1.0 && response.minimum == 0.0) return value;
   const double d = (static_cast<double>(value) - kCentre) / kHalfRange;
-  const double shaped = std::pow(Stretch(std::fabs(d), response.deadzone), response.exponent);
+  double shaped = std::pow(Stretch(std::fabs(d), response.deadzone), response.exponent);
+  if (shaped > 0.0) shaped = response.minimum + (1.0 - response.minimum) * shaped;
   return ToAxisValue(kCentre + std::copysign(shaped, d) * kHalfRange);
 }
 

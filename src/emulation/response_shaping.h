@@ -9,10 +9,12 @@
 namespace stickvane {
 
 // One centred axis: values within the deadzone (a fraction of the half range) read as the
-// centre; the rest is stretched back over the half range and raised to the exponent.
+// centre; the rest is stretched back over the half range and raised to the exponent. Once out
+// of the deadzone the value starts at the minimum, so a game's own deadzone is crossed at once.
 struct AxisResponse {
   double deadzone = 0.0;  // 0.0..0.5
   double exponent = 1.0;  // 1.0..3.0
+  double minimum = 0.0;   // 0.0..0.5 of the half range
   bool operator==(const AxisResponse&) const = default;
 };
 

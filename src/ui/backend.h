@@ -8,6 +8,7 @@
 // stickvane_ui_qt, stickvane_ui_win32), each the layer's objects with one folder's files, and a
 // program links exactly one of them. Nothing is chosen at run time, so these are plain functions.
 // The comment over each group names the file that holds it in each folder.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,8 @@ char DecimalSeparator();
 // timer restarts its count.
 void StartTimer(Timer& timer);
 void StopTimer(Timer& timer);
+// The timers' clock: milliseconds of a steady clock (the headless backend's own clock).
+std::int64_t ClockMs();
 
 }  // namespace backend
 }  // namespace stickvane::ui

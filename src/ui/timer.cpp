@@ -31,6 +31,10 @@ void Timer::Update() {
   if (running_) backend::StartTimer(*this);
 }
 
+std::int64_t Timer::ClockMs() {
+  return backend::ClockMs();
+}
+
 void Timer::Tick() {
   if (!running_) return;
   // A copy, so a handler that replaces the handler does not destroy the running one.

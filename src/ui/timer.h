@@ -2,6 +2,7 @@
 // A timer whose ticks arrive as messages through the message loop, so they run between (or
 // nested inside) other handlers, never beside them. It runs while it is enabled, has a positive
 // interval and a handler; any change of these restarts its count.
+#include <cstdint>
 #include <string>
 
 #include "ui/component.h"
@@ -23,6 +24,10 @@ class Timer : public Component {
 
   // Called by the backend for each tick.
   void Tick();
+
+  // Milliseconds on the clock the timers keep, from an arbitrary start: for the real time
+  // between two ticks, which may be longer than their interval.
+  static std::int64_t ClockMs();
 
  private:
   void Update();

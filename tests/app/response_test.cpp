@@ -136,6 +136,59 @@ TEST_F(ResponseTest, EachPlotFollowsItsAxis) {
   });
 }
 
+// A game that takes the pointer keeps it still; the mouse's own motion still moves the stick.
+TEST_F(ResponseTest, AMotionModeMovesTheStickByTheMouseWhileThePointerStaysPut) {
+  const auto roll = [] { return Value(fake::SentReports().back().Analog[0]); };
+  fake::MovePointer(960, 540);
+  fake::MoveMouse(480, 0);  // not collected: the pointer's position is the stick's
+  Ticks(1);
+  EXPECT_FALSE(fake::CollectingMouseMotion());
+  EXPECT_EQ(roll(), 16384);
+
+  WithDialog([](TfrmResponse& dialog) {
+    const StickControls& stick = dialog.Stick();
+    EXPECT_EQ(stick.cbxMode->ItemIndex(), 0);
+    EXPECT_FALSE(stick.updnReturn->Enabled());
+    stick.cbxMode->UserSelect(2);
+    EXPECT_TRUE(stick.updnReturn->Enabled()) << "the return time is the spring's";
+    stick.cbxMode->UserSelect(1);
+    EXPECT_FALSE(stick.updnReturn->Enabled());
+    Step(*stick.updnGain, 100);  // 200 %
+    dialog.OkButton().UserClick();
+  });
+  EXPECT_TRUE(fake::CollectingMouseMotion());
+  EXPECT_EQ(Form().ReadSettings().response.stickMode, StickMode::Hold);
+  EXPECT_EQ(Form().ReadSettings().response.stickGain, 200);
+
+  // 240 counts at 200 %: a quarter of the screen to the right, NormX 0.75; the pointer stays.
+  fake::MoveMouse(240, 0);
+  Ticks(1);
+  EXPECT_EQ(roll(), 24576);
+  Ticks(10);
+  EXPECT_EQ(roll(), 24576) << "held where the motion left it";
+
+  // Paused, the motion is not the stick's; resumed, it goes on from where it was.
+  AssignPauseKey(kKeyP);
+  fake::PressKey(kKeyP);
+  fake::ReleaseKey(kKeyP);
+  Ticks(1);
+  fake::MoveMouse(-480, 0);
+  Ticks(1);
+  fake::PressKey(kKeyP);
+  fake::ReleaseKey(kKeyP);
+  Ticks(2);
+  EXPECT_EQ(roll(), 24576);
+
+  // Neutral gives the stick back to the pointer, and the motion is no longer collected.
+  WithDialog([](TfrmResponse& dialog) {
+    dialog.NeutralButton().UserClick();
+    dialog.OkButton().UserClick();
+  });
+  EXPECT_FALSE(fake::CollectingMouseMotion());
+  Ticks(1);
+  EXPECT_EQ(roll(), 16384);
+}
+
 TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
   AssignPauseKey(kKeyP);
   EXPECT_EQ(Form().ReadSettings().response.pauseKey, kKeyP);
@@ -228,14 +281,19 @@ TEST_F(ResponseTest, WhatAnEditShowsIsWhatOkKeeps) {
 TEST_F(ResponseTest, TabReachesEverySpinnerThroughItsEdit) {
   WithDialog([](TfrmResponse& dialog) {
     int spinners = 0;
-    for (const auto& child : dialog.Children()) {
-      const auto* spinner = dynamic_cast<const ui::UpDown*>(child.get());
-      if (spinner == nullptr) continue;
-      ++spinners;
-      ASSERT_NE(spinner->Associate(), nullptr) << spinner->Name();
-      EXPECT_TRUE(spinner->Associate()->TabStop()) << spinner->Name();
-    }
-    EXPECT_EQ(spinners, 7);
+    const std::function<void(const ui::Control&)> visit = [&](const ui::Control& control) {
+      for (const auto& child : control.Children()) {
+        visit(*child);
+        const auto* spinner = dynamic_cast<const ui::UpDown*>(child.get());
+        if (spinner == nullptr) continue;
+        ++spinners;
+        ASSERT_NE(spinner->Associate(), nullptr) << spinner->Name();
+        EXPECT_TRUE(spinner->Associate()->TabStop()) << spinner->Name();
+      }
+    };
+    visit(dialog);
+    // Deadzone, curve and minimum of three axes, the throttle, and the stick's three.
+    EXPECT_EQ(spinners, 13);
     dialog.CancelButton().UserClick();
   });
 }

@@ -26,6 +26,17 @@ ResponseSettings Varied() {
   return response;
 }
 
+// The stick's settings and the minimums, away from their neutral values.
+ResponseSettings Stick() {
+  ResponseSettings response;
+  response.stickMode = StickMode::Spring;
+  response.stickReturn = 1200;
+  response.stickGain = 250;
+  response.stickSmoothing = 40;
+  response.axes[1].minimum = 10;
+  return response;
+}
+
 const std::string kClassicLines = FormatConfig(DefaultPreset());
 
 TEST(ResponseBlockTest, WrittenOnlyWhenSomethingIsNotNeutral) {
@@ -39,10 +50,31 @@ TEST(ResponseBlockTest, WrittenOnlyWhenSomethingIsNotNeutral) {
                                         "pitch.deadzone=0\r\npitch.curve=3.0\r\n"
                                         "yaw.deadzone=50\r\nyaw.curve=1.0\r\n"
                                         "throttle.deadzone=5\r\npause.key=19\r\n");
+
+  // The later values are written only where they are not neutral.
+  settings.response.stickMode = StickMode::Hold;
+  settings.response.axes[2].minimum = 20;
+  EXPECT_EQ(FormatConfig(settings), kClassicLines +
+                                        "[response]\r\n"
+                                        "roll.deadzone=10\r\nroll.curve=1.5\r\n"
+                                        "pitch.deadzone=0\r\npitch.curve=3.0\r\n"
+                                        "yaw.deadzone=50\r\nyaw.curve=1.0\r\n"
+                                        "throttle.deadzone=5\r\npause.key=19\r\n"
+                                        "stick.mode=hold\r\nyaw.minimum=20\r\n");
+  settings.response = Stick();
+  EXPECT_EQ(FormatConfig(settings), kClassicLines +
+                                        "[response]\r\n"
+                                        "roll.deadzone=0\r\nroll.curve=1.0\r\n"
+                                        "pitch.deadzone=0\r\npitch.curve=1.0\r\n"
+                                        "yaw.deadzone=0\r\nyaw.curve=1.0\r\n"
+                                        "throttle.deadzone=0\r\npause.key=0\r\n"
+                                        "stick.mode=spring\r\nstick.return=1200\r\n"
+                                        "stick.gain=250\r\nstick.smoothing=40\r\n"
+                                        "pitch.minimum=10\r\n");
 }
 
 TEST(ResponseBlockTest, RoundTripsAndLeavesTheClassicValuesAlone) {
-  for (const ResponseSettings& response : {ResponseSettings{}, Varied()}) {
+  for (const ResponseSettings& response : {ResponseSettings{}, Varied(), Stick()}) {
     Settings settings = DefaultPreset();
     settings.response = response;
     const std::string text = FormatConfig(settings);
@@ -74,6 +106,10 @@ TEST(ResponseBlockTest, ReadsHandWrittenBlocks) {
       // a whole-number curve are all fine.
       {"[response]\npitch.curve = 2\n\n  pause.key=255", some},
       {"[response]  \r\n", {}},
+      {"[response]\nstick.mode=spring\nstick.smoothing=40\nstick.return=1200\n"
+       "pitch.minimum=10\nstick.gain=250\n",
+       Stick()},
+      {"[response]\nstick.mode=pointer\nstick.return=500\nstick.gain=100\n", {}},
   };
   for (const Case& c : cases) {
     const auto loaded = Parse(kClassicLines + c.block);
@@ -99,6 +135,14 @@ TEST(ResponseBlockTest, BadBlockRefusesTheWholeFileAtItsLine) {
       {"pause.key=256\r\n", 123, "pause.key \"256\" is outside 0..255."},
       {"\r\n\r\nroll.speed=2\r\n", 125, "\"roll.speed\" is no setting of the [response] block."},
       {"pause.key=19\r\npause.key=20\r\n", 124, "pause.key is given twice."},
+      {"stick.mode=fast\r\n", 123, "stick.mode \"fast\" is not pointer, hold or spring."},
+      {"stick.mode=Hold\r\n", 123, "stick.mode \"Hold\" is not pointer, hold or spring."},
+      {"stick.mode=hold\r\nstick.mode=hold\r\n", 124, "stick.mode is given twice."},
+      {"stick.return=49\r\n", 123, "stick.return \"49\" is outside 50..5000."},
+      {"stick.return=5001\r\n", 123, "stick.return \"5001\" is outside 50..5000."},
+      {"stick.gain=9\r\n", 123, "stick.gain \"9\" is outside 10..1000."},
+      {"stick.smoothing=201\r\n", 123, "stick.smoothing \"201\" is outside 0..200."},
+      {"yaw.minimum=51\r\n", 123, "yaw.minimum \"51\" is outside 0..50."},
       {"[response]\r\n", 123, "\"[response]\" is no name=value line."},
       // Bytes that are not printable ASCII, as the 121 values' messages show them.
       {"yaw.curve=1\x01\xe9\r\n", 123, "yaw.curve \"1\\x01\\xe9\" is outside 1.0..3.0."},
@@ -126,6 +170,14 @@ TEST(ResponseBlockTest, PresetsAreNeutralAndCompileToNoShaping) {
   EXPECT_DOUBLE_EQ(shaping.axes[1].exponent, 3.0);
   EXPECT_DOUBLE_EQ(shaping.axes[2].deadzone, 0.5);
   EXPECT_DOUBLE_EQ(shaping.throttleDeadzone, 0.05);
+
+  EXPECT_EQ(CompileStickFeel({}), StickFeel{});
+  const StickFeel feel = CompileStickFeel(Stick());
+  EXPECT_EQ(feel.mode, StickMode::Spring);
+  EXPECT_DOUBLE_EQ(feel.returnHalfLifeMs, 1200.0);
+  EXPECT_DOUBLE_EQ(feel.gain, 2.5);
+  EXPECT_DOUBLE_EQ(feel.smoothingMs, 40.0);
+  EXPECT_DOUBLE_EQ(CompileResponse(Stick()).axes[1].minimum, 0.10);
 }
 
 }  // namespace

@@ -69,10 +69,14 @@ int main(int argc, char** argv) {
     TfrmResponse& dialog = *frmMain.ResponseForm();
     ResponseSettings shown;
     shown.axes[0] = {10, 15};
-    shown.axes[1] = {5, 20};
+    shown.axes[1] = {5, 20, 15};
     shown.axes[2] = {20, 10};
     shown.throttleDeadzone = 5;
     shown.pauseKey = 19;
+    shown.stickMode = StickMode::Spring;
+    shown.stickReturn = 800;
+    shown.stickGain = 150;
+    shown.stickSmoothing = 20;
     dialog.Load(shown);
     QApplication::processEvents();
     saved = Save(ui::qt::WidgetOf(dialog), folder, "9-frmResponse") && saved;

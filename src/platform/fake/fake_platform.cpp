@@ -106,6 +106,17 @@ void MovePointer(std::int32_t x, std::int32_t y) {
   SendMouse(win::WM_MOUSEMOVE);
 }
 
+void MoveMouse(double dx, double dy) {
+  State& s = TheState();
+  if (!s.collectingMotion) return;
+  s.motionX += dx;
+  s.motionY += dy;
+}
+
+bool CollectingMouseMotion() {
+  return TheState().collectingMotion;
+}
+
 namespace {
 void SetDownNow(std::uint32_t code, bool down) {
   if (code < kKeyCount) TheState().downNow[code] = down;

@@ -43,6 +43,10 @@ bool KeyboardHookInstalled();
 // mouse hook again ends this.
 void SilenceMouseHook();
 void MovePointer(std::int32_t x, std::int32_t y);
+// The mouse moves by these device counts; the pointer stays where it is, as when a game holds
+// it. Collected only while the program collects the mouse's motion.
+void MoveMouse(double dx, double dy);
+bool CollectingMouseMotion();
 void PressMouseButton(int code);  // 1 left, 2 right, 4 middle
 void ReleaseMouseButton(int code);
 void RollWheel(std::int16_t delta);

@@ -35,6 +35,10 @@ struct State {
   // what is down now, whether the hooks heard of it or not.
   PressCounter presses;
   std::bitset<kKeyCount> downNow;
+  // The mouse's own motion while the program collects it, and what it has not yet taken.
+  bool collectingMotion = false;
+  double motionX = 0.0;
+  double motionY = 0.0;
 };
 
 State& TheState();

@@ -108,6 +108,7 @@ void EventTranslator::DeliverWheel(unsigned message, int notches) {
 
 void EventTranslator::FlushMotion(DeviceState& device) {
   if (device.pendingX == 0 && device.pendingY == 0) return;
+  sink_.Motion(device.pendingX, device.pendingY);
   position_ = {ClampX(position_.x + device.pendingX), ClampY(position_.y + device.pendingY)};
   device.pendingX = 0;
   device.pendingY = 0;

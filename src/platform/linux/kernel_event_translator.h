@@ -19,6 +19,8 @@ namespace stickvane::platform::evdev {
 class RecordSink {
  public:
   virtual void Deliver(HookKind kind, unsigned message, const void* record) = 0;
+  // A mouse's own motion in counts, as the device reported it.
+  virtual void Motion(std::int64_t /*dx*/, std::int64_t /*dy*/) {}
 
  protected:
   ~RecordSink() = default;

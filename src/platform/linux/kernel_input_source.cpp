@@ -18,6 +18,7 @@
 
 #include "platform/linux/evdev_handles.h"
 #include "platform/linux/kernel_device_roles.h"
+#include "platform/linux/motion_collector.h"
 #include "platform/linux/own_device_ids.h"
 #include "platform/linux/screen_metrics.h"
 #include "platform/linux/seen_keys.h"
@@ -297,6 +298,10 @@ void InputSource::ReadMonitor() {
 
 void InputSource::Deliver(HookKind kind, unsigned message, const void* record) {
   registrations_.Call(kind, message, record);
+}
+
+void InputSource::Motion(std::int64_t dx, std::int64_t dy) {
+  AddMouseMotion(static_cast<double>(dx), static_cast<double>(dy));
 }
 
 void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {

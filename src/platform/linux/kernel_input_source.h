@@ -65,6 +65,7 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   static std::unique_ptr<InputSource> Open();
 
   void Deliver(HookKind kind, unsigned message, const void* record) override;
+  void Motion(std::int64_t dx, std::int64_t dy) override;
 
   void ScanDevices();
   // Opens and keeps a device when it is a mouse or a keyboard. When it cannot be opened,

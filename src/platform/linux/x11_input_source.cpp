@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/linux/keysym_virtual_keys.h"
+#include "platform/linux/motion_collector.h"
 #include "platform/linux/randr_screen.h"
 #include "platform/linux/seen_keys.h"
 #include "platform/linux/x_button_messages.h"
@@ -204,6 +205,7 @@ void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
   switch (type) {
     case XI_RawMotion:
       motionPending_ = true;
+      if (CollectingMouseMotion()) CollectRawMotion(event);
       return;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
@@ -216,6 +218,36 @@ void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
     default:
       return;
   }
+}
+
+void InputSource::CollectRawMotion(const XIRawEvent& event) {
+  if (!MovesRelatively(event.sourceid)) return;
+  // raw_values holds the values of the valuators set in the mask, in valuator order.
+  double motion[2] = {0.0, 0.0};
+  int value = 0;
+  for (int valuator = 0; valuator < 2 && valuator < event.valuators.mask_len * 8; ++valuator) {
+    if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
+    motion[valuator] = event.raw_values[value++];
+  }
+  AddMouseMotion(motion[0], motion[1]);
+}
+
+bool InputSource::MovesRelatively(int device) {
+  if (const auto known = relativeDevices_.find(device); known != relativeDevices_.end())
+    return known->second;
+  bool relative = false;
+  int count = 0;
+  ErrorTrap trap(display_.get());
+  if (XIDeviceInfo* info = XIQueryDevice(display_.get(), device, &count)) {
+    for (int c = 0; c < info->num_classes; ++c) {
+      const auto* valuator = reinterpret_cast<const XIValuatorClassInfo*>(info->classes[c]);
+      if (valuator->type == XIValuatorClass && valuator->number == 0)
+        relative = valuator->mode == XIModeRelative;
+    }
+    XIFreeDeviceInfo(info);
+  }
+  relativeDevices_[device] = relative && !trap.Failed();
+  return relativeDevices_[device];
 }
 
 std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "emulation/devices.h"
 #include "hook/hook.h"
@@ -65,6 +66,11 @@ class InputSource : public RegisteredSource<InputSource> {
   void ProcessQueued();
   void HandleNextEvent();
   void HandleRawEvent(int type, const XIRawEvent& event);
+  // The device's own counts of a raw motion, for the stick modes that follow the mouse.
+  void CollectRawMotion(const XIRawEvent& event);
+  // Whether the device's first two valuators count relative motion (a mouse, a touchpad as the
+  // server drives it) rather than place (a tablet); asked of the server once a device.
+  bool MovesRelatively(int device);
   void HandleButton(unsigned button, bool down);
   void HandleKey(unsigned keycode, bool down);
   void RefreshScreen();
@@ -89,6 +95,7 @@ class InputSource : public RegisteredSource<InputSource> {
   // Raw motion carries device units, not a position: it only marks that the pointer moved,
   // and the next catch-up reads where to.
   bool motionPending_ = false;
+  std::unordered_map<int, bool> relativeDevices_;
   // The position reported last no longer says where the pointer is on the primary screen.
   bool positionStale_ = true;
   KeyMessages keyMessages_;

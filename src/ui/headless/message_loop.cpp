@@ -121,6 +121,10 @@ void AfterSentInput(std::function<void()> done) {
 // As on Windows: a test hands its windows their input in order.
 void AfterSentPress(std::function<void()>) {}
 
+std::int64_t ClockMs() {
+  return gNow;
+}
+
 void StartTimer(Timer& timer) {
   StopTimer(timer);
   gTimers.push_back({&timer, gNow + timer.Interval(), gStartCount++});

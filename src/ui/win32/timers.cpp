@@ -1,6 +1,7 @@
 // Timers: SetTimer on one hidden message window; each WM_TIMER ticks its timer.
 #include <windows.h>
 
+#include <chrono>
 #include <exception>
 #include <map>
 
@@ -63,6 +64,11 @@ void DestroyTimerWindow() {
 }  // namespace win32
 
 namespace backend {
+
+std::int64_t ClockMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void StartTimer(Timer& timer) {
   StopTimer(timer);

@@ -1,0 +1,28 @@
+#include "platform/win32/raw_mouse_motion.h"
+
+namespace stickvane::platform {
+
+namespace {
+constexpr double kAbsoluteRange = 65535.0;
+}  // namespace
+
+MotionCounts RawMouseMotion::Take(HANDLE device, const RAWMOUSE& mouse, SIZE primary,
+                                  SIZE virtualDesktop) {
+  if ((mouse.usFlags & MOUSE_MOVE_ABSOLUTE) == 0) {
+    return {static_cast<double>(mouse.lLastX), static_cast<double>(mouse.lLastY)};
+  }
+  const SIZE span = (mouse.usFlags & MOUSE_VIRTUAL_DESKTOP) != 0 ? virtualDesktop : primary;
+  const POINT place{mouse.lLastX, mouse.lLastY};
+  const auto last = lastPlace_.find(device);
+  // The first place of a device is where it starts, no motion yet.
+  if (last == lastPlace_.end()) {
+    lastPlace_.emplace(device, place);
+    return {};
+  }
+  const MotionCounts motion{(place.x - last->second.x) * span.cx / kAbsoluteRange,
+                            (place.y - last->second.y) * span.cy / kAbsoluteRange};
+  last->second = place;
+  return motion;
+}
+
+}  // namespace stickvane::platform
