@@ -1,0 +1,95 @@
+// The mouse's own motion through Raw Input: the records below the message, and injected moves
+// arriving as WM_INPUT while the program collects them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/mouse_motion.h"
+#include "platform/win32/raw_mouse_motion.h"
+#include "send_input.h"
+
+namespace stickvane::platform {
+namespace {
+
+RAWMOUSE Mouse(USHORT flags, LONG x, LONG y) {
+  RAWMOUSE mouse{};
+  mouse.usFlags = flags;
+  mouse.lLastX = x;
+  mouse.lLastY = y;
+  return mouse;
+}
+
+TEST(RawMouseMotionTest, RelativeCountsAsTheyAreAndAbsolutePlacesAsTheirDifferences) {
+  const SIZE primary{1024, 768};
+  const SIZE desktop{2048, 768};
+  const auto mouse = reinterpret_cast<HANDLE>(1);
+  const auto tablet = reinterpret_cast<HANDLE>(2);
+  const auto remote = reinterpret_cast<HANDLE>(3);
+  struct Case {
+    HANDLE device;
+    RAWMOUSE record;
+    double dx;
+    double dy;
+  };
+  const Case cases[] = {
+      {mouse, Mouse(MOUSE_MOVE_RELATIVE, 5, -3), 5, -3},
+      {mouse, Mouse(MOUSE_MOVE_RELATIVE, -120, 0), -120, 0},
+      // An absolute device's first place is where it starts.
+      {tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 32768, 32768), 0, 0},
+      // The range 0..65535 spans the primary screen: 32767 of it is 32767 / 65535 of its width.
+      {tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 65535, 32768), 511.9922, 0},
+      {tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0), -1024, -384.0058593750},
+      // Over the virtual desktop the same range spans its pixels; each device keeps its own place.
+      {remote, Mouse(MOUSE_MOVE_ABSOLUTE | MOUSE_VIRTUAL_DESKTOP, 0, 0), 0, 0},
+      {remote, Mouse(MOUSE_MOVE_ABSOLUTE | MOUSE_VIRTUAL_DESKTOP, 65535, 0), 2048, 0},
+      {mouse, Mouse(MOUSE_MOVE_RELATIVE, 1, 1), 1, 1},
+  };
+  RawMouseMotion raw;
+  int n = 0;
+  for (const Case& c : cases) {
+    const MotionCounts motion = raw.Take(c.device, c.record, primary, desktop);
+    EXPECT_NEAR(motion.dx, c.dx, 1e-3) << "case " << n;
+    EXPECT_NEAR(motion.dy, c.dy, 1e-3) << "case " << n;
+    ++n;
+  }
+}
+
+// The motion collected while the messages are pumped, until `enough` says so or two seconds
+// have passed.
+template <typename Enough>
+MotionCounts PumpForMotion(Enough enough) {
+  MotionCounts total;
+  const DWORD start = GetTickCount();
+  while (!enough(total) && GetTickCount() - start < 2000) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    const MotionCounts motion = TakeMouseMotion();
+    total.dx += motion.dx;
+    total.dy += motion.dy;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  return total;
+}
+
+// Moves of at most 6 counts: the system's pointer acceleration leaves them alone, and Wine hands
+// the accelerated counts to Raw Input too.
+TEST(MouseMotionTest, InjectedMovesArriveAsRawInputOnlyWhileCollected) {
+  CollectMouseMotion(true);
+  for (int n = 0; n < 5; ++n) ASSERT_TRUE(test::InjectMouse(MOUSEEVENTF_MOVE, 4, -3));
+  const MotionCounts moved =
+      PumpForMotion([](const MotionCounts& m) { return m.dx >= 20 && m.dy <= -15; });
+  EXPECT_EQ(moved.dx, 20);
+  EXPECT_EQ(moved.dy, -15);
+
+  CollectMouseMotion(false);
+  ASSERT_TRUE(test::InjectMouse(MOUSEEVENTF_MOVE, 4, -3));
+  // Nothing can show that nothing will come; half a second of messages without it will do.
+  const DWORD start = GetTickCount();
+  const MotionCounts ignored =
+      PumpForMotion([start](const MotionCounts&) { return GetTickCount() - start > 500; });
+  EXPECT_EQ(ignored.dx, 0);
+  EXPECT_EQ(ignored.dy, 0);
+}
+
+}  // namespace
+}  // namespace stickvane::platform
