@@ -13,7 +13,8 @@ void StickvaneWithDriver::SetUp() {
   firstReport_ = nextReport_ = log.taken;
   requestsBefore_ = log.requests;
 
-  ASSERT_TRUE(program_.Launch(TestFolder() + L"Stickvane.exe", TestFolder())) << program_.Error();
+  ASSERT_TRUE(program_.Launch(TestFolder() + L"Stickvane.exe", TestFolder(), Arguments()))
+      << program_.Error();
   const HWND handle = WaitForMainWindow(program_);
   ASSERT_NE(handle, nullptr) << "no main window";
   window_ = MainWindow(handle);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "desktop_input.h"
 #include "e2e_support.h"
@@ -29,6 +30,8 @@ class StickvaneWithDriver : public testing::Test {
 
   void SetUp() override;
   void TearDown() override;
+  // What the program is started with after its name.
+  virtual std::wstring Arguments() const { return {}; }
 
   using ReportTest = std::function<bool(const JoystickReport&)>;
   // Waits for a report taken after the ones already looked at that satisfies `wanted`.

@@ -71,8 +71,10 @@ void ProgramUnderTest::Terminate() {
   WaitForSingleObject(process_.hProcess, 10000);
 }
 
-bool ProgramUnderTest::Launch(const std::wstring& exePath, const std::wstring& workingFolder) {
+bool ProgramUnderTest::Launch(const std::wstring& exePath, const std::wstring& workingFolder,
+                              const std::wstring& arguments) {
   std::wstring commandLine = L"\"" + exePath + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -16,8 +16,10 @@ class ProgramUnderTest {
   ProgramUnderTest(const ProgramUnderTest&) = delete;
   ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-  // Starts `exePath` in `workingFolder`; false, with the reason in Error(), if it cannot.
-  bool Launch(const std::wstring& exePath, const std::wstring& workingFolder);
+  // Starts `exePath` in `workingFolder`, with `arguments` after the program's name on its
+  // command line; false, with the reason in Error(), if it cannot.
+  bool Launch(const std::wstring& exePath, const std::wstring& workingFolder,
+              const std::wstring& arguments = {});
   const std::string& Error() const { return error_; }
 
   bool HasExited() const;

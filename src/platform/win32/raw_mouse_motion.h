@@ -1,7 +1,8 @@
 #pragma once
 // A mouse's Raw Input record as motion counts: relative devices give their counts; devices that
 // report where they are (pen tablets, remote desktop) give the difference from their last place,
-// scaled from the 0..65535 range onto the desktop's pixels.
+// scaled from the 0..65535 range onto the desktop's pixels. A place without a device is a
+// program's (an injected absolute move) and no motion.
 #include <windows.h>
 
 #include <unordered_map>
