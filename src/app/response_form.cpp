@@ -47,7 +47,7 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   SetBorder(ui::FormBorder::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetCaption("Response");
-  SetClientSize(330, 448);
+  SetClientSize(330, 460);
   SetColor(ui::clBtnFace);
   SetFont(ui::Font{"MS Sans Serif", 8});
   SetShowHint(true);
