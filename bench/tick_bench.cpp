@@ -54,6 +54,41 @@ void BM_EmulationTick(benchmark::State& state) {
 }
 BENCHMARK(BM_EmulationTick)->ArgName("shaped")->Arg(0)->Arg(1);
 
+// The tick in each stick mode (0 pointer, 1 hold, 2 spring), with a minimum on every axis and
+// 20 ms of smoothing in the two motion modes, and some motion every tick.
+void BM_StickModeTick(benchmark::State& state) {
+  InputStatus status{};
+  status.ScreenWidth = 1920;
+  status.ScreenHeight = 1080;
+  status.NormX = 0.3;
+  status.NormY = 0.7;
+  status.NormWheel = 0.5;
+  EmulationState emulation;
+  CompileSettings(DefaultPreset(), emulation.tables, status);
+  ResponseSettings response;
+  response.stickMode = static_cast<StickMode>(state.range(0));
+  if (response.stickMode != StickMode::Pointer) {
+    response.stickSmoothing = 20;
+    for (auto& axis : response.axes) axis.minimum = 10;
+  }
+  emulation.response = CompileResponse(response);
+  emulation.stick = CompileStickFeel(response);
+  NullDevice device;
+  JoystickChannel channel(device, [](std::string_view) {});
+  channel.Open();
+  channel.FillHeader();
+  NoPointer pointer;
+  TickObserver observer;
+  double direction = 1.0;
+  for (auto _ : state) {
+    direction = -direction;
+    emulation.motion = {3.0 * direction, -2.0 * direction, 50.0};
+    RunEmulationTick(status, emulation, channel, pointer, observer, 0);
+    benchmark::DoNotOptimize(channel.Report());
+  }
+}
+BENCHMARK(BM_StickModeTick)->ArgName("mode")->DenseRange(0, 2);
+
 void BM_CompileSettings(benchmark::State& state) {
   const Settings settings = DefaultPreset();
   MappingTables tables;
