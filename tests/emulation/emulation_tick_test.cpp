@@ -107,6 +107,24 @@ TEST_F(EmulationTickTest, CentredReportGoesOutByteForByte) {
   EXPECT_EQ(device.sent[0], expected);
 }
 
+// At the neutral stick settings the mouse's motion and the time between ticks change nothing;
+// held, the stick follows the motion from the screen's middle instead of the pointer.
+TEST_F(EmulationTickTest, TheMotionMovesTheStickOnlyInAMotionMode) {
+  Start();
+  state.tables.weights[0][0][0] = 1.0;  // roll from the mouse's X, always
+  Tick();
+  state.motion = {700, -300, 37};
+  Tick();
+  ASSERT_EQ(device.sent.size(), 2u);
+  EXPECT_EQ(device.sent[1], device.sent[0]);
+  EXPECT_EQ(Value(report().Analog[0]), 8192);  // NormX 0.25
+
+  state.stick.mode = StickMode::Hold;
+  state.motion = {480, 0, 50};  // 960 + 480 of 1920: 0.75
+  Tick();
+  EXPECT_EQ(Value(report().Analog[0]), 24576);
+}
+
 TEST_F(EmulationTickTest, LowestAxisAndThirdButtonLandAtTheirOffsets) {
   Start();
   state.tables.weights[0][0][0] = 1.0;
