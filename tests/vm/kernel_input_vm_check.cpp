@@ -34,6 +34,7 @@
 #include "platform/library.h"
 #include "platform/linux/kernel_input_source.h"
 #include "platform/linux/uinput_joystick.h"
+#include "platform/mouse_motion.h"
 #include "test_devices.h"
 #include "vm_check.h"
 
@@ -245,6 +246,29 @@ void CheckMotion(Rig& rig) {
   ExpectEq(status.MouseX, rig.width / 2 + 100, "hook MouseX");
   ExpectEq(status.ScreenWidth, rig.width, "hook ScreenWidth from the toolkit's screen");
   ExpectEq(status.ScreenHeight, rig.height, "hook ScreenHeight");
+}
+
+// The stick modes that follow the mouse take its own counts, whatever the pointer does: only
+// while the program collects them, and past the screen's edge too.
+void CheckMouseMotion(Rig& rig) {
+  platform::CollectMouseMotion(true);
+  gSeen.clear();
+  rig.mouse->Write(EV_REL, REL_X, 30);
+  rig.mouse->Write(EV_REL, REL_Y, 20);
+  rig.mouse->Frame();
+  rig.mouse->Write(EV_REL, REL_X, -5000);
+  rig.mouse->Frame();
+  Expect(PumpUntil([] { return gSeen.size() >= 2; }), "the moves arrive");
+  const platform::MotionCounts motion = platform::TakeMouseMotion();
+  ExpectEq(static_cast<long long>(motion.dx), 30 - 5000, "the mouse's own X counts");
+  ExpectEq(static_cast<long long>(motion.dy), 20, "the mouse's own Y counts");
+  platform::CollectMouseMotion(false);
+  gSeen.clear();
+  rig.mouse->Write(EV_REL, REL_X, 5000);
+  rig.mouse->Frame();
+  Expect(PumpUntil([] { return !gSeen.empty(); }), "a move arrives");
+  ExpectEq(static_cast<long long>(platform::TakeMouseMotion().dx), 0,
+           "nothing while not collected");
 }
 
 // Far past the edges: held inside the screen, as the desktop's pointer would be.
@@ -483,6 +507,7 @@ int Run() {
   if (!OpenSource(rig)) return 1;
   CheckPointerStartsInTheMiddle(rig);
   CheckMotion(rig);
+  CheckMouseMotion(rig);
   CheckEdges(rig);
   CheckButtons(rig);
   CheckWheel(rig);
