@@ -9,6 +9,7 @@
 #include "platform/joystick_device.h"
 #include "platform/key_state.h"
 #include "platform/mouse_motion.h"
+#include "platform/running_programs.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 
@@ -16,6 +17,8 @@ namespace stickvane {
 
 namespace {
 constexpr int kTimerIntervalMs = 50;
+// A game with a profile is noticed within this, and its end too; well inside two seconds.
+constexpr int kProfileLookMs = 1000;
 // A mouse hook that has recorded nothing this long while the pointer moves is taken as gone.
 constexpr int kHookSilenceMs = 1000;
 }  // namespace
@@ -68,10 +71,16 @@ void TfrmMain::FormCreate() {
   sbnConfigDefaultClick(nullptr);
   sbnConfigApplyClick(nullptr);
   timer_.SetEnabled(true);
+  if (const auto folder = platform::ProfilesFolder(); !folder.empty()) {
+    profiles_ = std::make_unique<ProfileWatch>(folder);
+    profileTimer_.SetInterval(kProfileLookMs);
+    profileTimer_.SetOnTimer([this](ui::Component*) { WatchProfiles(); });
+  }
 }
 
 void TfrmMain::FormDestroy() {
   timer_.SetEnabled(false);
+  profileTimer_.SetEnabled(false);
   if (emulation_.stick.mode != StickMode::Pointer) platform::CollectMouseMotion(false);
   hooks_.End();
 }

@@ -5,9 +5,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/hook_session.h"
+#include "app/profile_watch.h"
 #include "app/window_layout.h"
 #include "config/settings.h"
 #include "emulation/emulation_tick.h"
@@ -60,7 +63,10 @@ class TfrmMain final : public ui::Form, private TickObserver {
   bool StartupFailed() const { return startupFailed_; }
   // Loads a configuration file as "Load config" does once its file is chosen: the whole file or
   // nothing, with the same message for a bad one.
-  void LoadConfig(const std::string& fileName);
+  // False, after the same warning "Load config" gives, when the file cannot be taken.
+  bool LoadConfig(const std::string& fileName);
+  // The per-game profiles: nothing while the system names no folder for them.
+  const ProfileWatch* Profiles() const { return profiles_.get(); }
 
   // Handlers.
   void TimerTimer(ui::Component* sender);
@@ -74,6 +80,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void sbnDefineJoyBtnClick(ui::Component* sender);
   void sbnUndefineJoyBtnClick(ui::Component* sender);
   void edtEffectKeyPress(ui::Component* sender, char& key);
+  void sbnProfilesOpenClick(ui::Component* sender);
+  void sbnProfileSaveClick(ui::Component* sender);
 
   void InitialiseFootnotes();
   // The names of the test page's rows.
@@ -111,6 +119,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void BuildAssignmentGroup(ui::TabSheet& page, const AssignmentGroup& group, int top);
   void BuildTestPage(ui::TabSheet& page);
   void BuildJoystickDrawing(ui::GroupBox& group);
+  void BuildProfilesPage(ui::TabSheet& page);
   void BuildBottomRow();
   ui::SpeedButton& AddBottomButton(std::string name, int left, std::string caption,
                                    std::string hint, void (TfrmMain::*handler)(ui::Component*));
@@ -143,6 +152,23 @@ class TfrmMain final : public ui::Form, private TickObserver {
 
   EmulationState emulation_;
   std::optional<std::int64_t> lastTickMs_;  // on the timers' clock
+  // The per-game profiles, looked at every second; the settings as they stood before the first
+  // profile was taken, given back when the last one ends.
+  void WatchProfiles();
+  void TakeProfile(const std::optional<Profile>& profile);
+  void ReleaseAllButtons();
+  std::unique_ptr<ProfileWatch> profiles_;
+  ui::Timer profileTimer_{"ProfileTimer"};
+  std::optional<Settings> keptAside_;
+  // Programs whose profile could not be loaded: not tried again until they start again.
+  std::vector<std::string> refusedProfiles_;
+
+  // The Profiles page, refreshed by every look while it shows.
+  bool ProfilesPageShowing() const;
+  void ProfilesPageShown();
+  void ProfilesLooked();
+  void ShowProfiles();
+  void ShowRunningPrograms();
   std::unique_ptr<JoystickDevice> joystickDevice_;
   JoystickChannel channel_;
   platform::SystemPointer pointer_;
@@ -162,6 +188,13 @@ class TfrmMain final : public ui::Form, private TickObserver {
   ui::PageControl* pgxMain_ = nullptr;
   ui::TabSheet* tabTest_ = nullptr;
   ui::TabSheet* tabAbout_ = nullptr;
+  ui::TabSheet* tabProfiles_ = nullptr;
+  ui::Label* lblProfilesFolderName_ = nullptr;
+  ui::SpeedButton* sbnProfilesOpen_ = nullptr;
+  ui::SpeedButton* sbnProfileSave_ = nullptr;
+  ui::StringGrid* sgrdProfiles_ = nullptr;
+  ui::ComboBox* cbxProfilePrograms_ = nullptr;
+  ui::Edit* edtProfileName_ = nullptr;
   ui::Memo* memHorisontal_ = nullptr;
   ui::Memo* memVertical_ = nullptr;
   ui::Memo* memWheel_ = nullptr;

@@ -57,7 +57,12 @@ void TfrmMain::BuildWindow() {
 
   tabTest_ = &pgxMain_->AddPage("tabTest", "Test Joystick");
   BuildTestPage(*tabTest_);
-  pgxMain_->OnChange = [this](ui::Component*) { TestPageShown(); };
+  tabProfiles_ = &pgxMain_->AddPage("tabProfiles", "Profiles");
+  BuildProfilesPage(*tabProfiles_);
+  pgxMain_->OnChange = [this](ui::Component*) {
+    TestPageShown();
+    ProfilesPageShown();
+  };
   tabAbout_ = &pgxMain_->AddPage("tabAbout", "About");
 
   BuildBottomRow();

@@ -111,15 +111,16 @@ void TfrmMain::sbnConfigLoadClick(ui::Component*) {
   LoadConfig(dlgOpen_.FileName());
 }
 
-void TfrmMain::LoadConfig(const std::string& fileName) {
+bool TfrmMain::LoadConfig(const std::string& fileName) {
   // The whole file is read and checked before any control changes.
   const ConfigLoadResult result = LoadConfigFile(fileName);
   if (!result.settings) {
     ShowWarning(LoadFailureMessage(result.error));
-    return;
+    return false;
   }
   WriteSettings(*result.settings);
   sbnConfigApplyClick(nullptr);
+  return true;
 }
 
 }  // namespace stickvane

@@ -35,6 +35,11 @@ bool SameProgram(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
+bool ProgramBefore(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Lower(x) < Lower(y); });
+}
+
 std::string ProgramNameOf(std::string_view executable, const std::vector<std::string>& arguments) {
   const bool windowsProgram =
       IsWine(executable) || (!arguments.empty() && EndsWithNoCase(arguments.front(), ".exe"));
@@ -44,6 +49,20 @@ std::string ProgramNameOf(std::string_view executable, const std::vector<std::st
     }
   }
   return std::string(FileNameOf(executable));
+}
+
+std::optional<std::string> ProfileFileName(std::string_view program) {
+  constexpr std::string_view kBlanks = " \t";
+  const auto first = program.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  program = program.substr(first, program.find_last_not_of(kBlanks) - first + 1);
+  if (EndsWithNoCase(program, kProfileExtension)) program.remove_suffix(kProfileExtension.size());
+  const bool refused = std::any_of(program.begin(), program.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+  });
+  if (program.empty() || refused || program == "." || program == "..") return std::nullopt;
+  return std::string(program) + std::string(kProfileExtension);
 }
 
 std::optional<std::string> ProgramOfProfile(std::string_view fileName) {

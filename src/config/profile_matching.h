@@ -18,8 +18,15 @@ std::string ProgramNameOf(std::string_view executable, const std::vector<std::st
 // that is no profile.
 std::optional<std::string> ProgramOfProfile(std::string_view fileName);
 
+// The file a profile for a program named as the user typed it goes in: "IL-2.exe" (blanks around
+// it dropped, a typed ".qvx" not doubled) is "IL-2.exe.qvx". Nothing for a name no file can
+// have on Windows or Linux: empty, a path, or a character Windows refuses in file names.
+std::optional<std::string> ProfileFileName(std::string_view program);
+
 // Program names compare without regard to case, as Windows' file names do.
 bool SameProgram(std::string_view a, std::string_view b);
+// Alphabetical order without regard to case, for lists of programs.
+bool ProgramBefore(std::string_view a, std::string_view b);
 
 // The programs with a profile that are running, in the order they started: the one started last
 // has its profile in force; when it ends, the one before it.
@@ -29,6 +36,8 @@ class ActiveProfiles {
   bool Update(const std::vector<std::string>& running);
   // The program whose profile is in force; nothing when none runs.
   std::optional<std::string> Current() const;
+  // Every program with a profile that runs, the one started first first.
+  const std::vector<std::string>& Running() const { return started_; }
 
  private:
   std::vector<std::string> started_;

@@ -35,10 +35,11 @@ TEST_F(LayoutTest, WindowAndPages) {
       {"tabButtons", "Joystick Buttons"},
       {"tabCentering", "Centering"},
       {"tabTest", "Test Joystick"},
+      {"tabProfiles", "Profiles"},
       {"tabAbout", "About"},
   };
-  ASSERT_EQ(pages.PageCount(), 7);
-  for (int i = 0; i < 7; ++i) {
+  ASSERT_EQ(pages.PageCount(), 8);
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(pages.Page(i).Name(), expected[i].first);
     EXPECT_EQ(pages.Page(i).Caption(), expected[i].second);
   }

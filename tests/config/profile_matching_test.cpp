@@ -44,6 +44,28 @@ TEST(ProfileMatchingTest, ProfilesAreNamedAfterTheProgramWithoutRegardToCase) {
   EXPECT_FALSE(SameProgram("IL-2.exe", "IL-2"));
 }
 
+TEST(ProfileMatchingTest, ATypedProgramNameGivesItsProfilesFileOrNothing) {
+  const struct {
+    const char* typed;
+    std::optional<std::string> file;
+  } cases[] = {
+      {"IL-2.exe", "IL-2.exe.qvx"},
+      {"  My Sim.exe\t", "My Sim.exe.qvx"},
+      {"X-Plane-x86_64.QVX", "X-Plane-x86_64.qvx"},  // not doubled
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {".qvx", std::nullopt},
+      {"..", std::nullopt},
+      {"games/Sim.exe", std::nullopt},
+      {"Z:\\games\\Sim.exe", std::nullopt},
+      {"Sim?.exe", std::nullopt},
+      {"Sim\n.exe", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ProfileFileName(c.typed), c.file) << '"' << c.typed << '"';
+  }
+}
+
 TEST(ProfileMatchingTest, TheProgramStartedLastHasItsProfileInForce) {
   ActiveProfiles active;
   const struct {

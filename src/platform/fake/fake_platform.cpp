@@ -117,6 +117,31 @@ bool CollectingMouseMotion() {
   return TheState().collectingMotion;
 }
 
+void StartProcess(std::string executable, std::vector<std::string> arguments) {
+  TheState().running.push_back({std::move(executable), std::move(arguments)});
+}
+
+void EndProcess(const std::string& executable) {
+  std::erase_if(TheState().running,
+                [&](const RunningProcess& process) { return process.executable == executable; });
+}
+
+int ProcessLooks() {
+  return TheState().processLooks;
+}
+
+void SetProfilesFolder(std::filesystem::path folder) {
+  TheState().profilesFolder = std::move(folder);
+}
+
+const std::vector<std::filesystem::path>& ShownFolders() {
+  return TheState().shownFolders;
+}
+
+void SetNoFileManager(bool none) {
+  TheState().noFileManager = none;
+}
+
 namespace {
 void SetDownNow(std::uint32_t code, bool down) {
   if (code < kKeyCount) TheState().downNow[code] = down;

@@ -2,6 +2,7 @@
 // The fake platform: what the program asks of the system is recorded, and a test plays the
 // system's part, from a missing hook library to input events and a failing joystick.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,14 @@ void MovePointer(std::int32_t x, std::int32_t y);
 // it. Collected only while the program collects the mouse's motion.
 void MoveMouse(double dx, double dy);
 bool CollectingMouseMotion();
+// Processes starting and ending, and the profiles' folder the program is told.
+void StartProcess(std::string executable, std::vector<std::string> arguments = {});
+void EndProcess(const std::string& executable);
+int ProcessLooks();
+void SetProfilesFolder(std::filesystem::path folder);
+// The folders shown in the file manager; with none, showing one fails.
+const std::vector<std::filesystem::path>& ShownFolders();
+void SetNoFileManager(bool none);
 void PressMouseButton(int code);  // 1 left, 2 right, 4 middle
 void ReleaseMouseButton(int code);
 void RollWheel(std::int16_t delta);

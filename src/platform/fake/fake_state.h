@@ -1,6 +1,7 @@
 #pragma once
 // State shared by the fake backend's pieces.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "emulation/joystick_report.h"
 #include "emulation/press_counter.h"
 #include "hook/hook.h"
+#include "platform/running_programs.h"
 
 namespace stickvane::platform::fake {
 
@@ -39,6 +41,12 @@ struct State {
   bool collectingMotion = false;
   double motionX = 0.0;
   double motionY = 0.0;
+  // The processes running, and how often the program looked at them.
+  std::vector<RunningProcess> running;
+  int processLooks = 0;
+  std::filesystem::path profilesFolder;
+  std::vector<std::filesystem::path> shownFolders;
+  bool noFileManager = false;
 };
 
 State& TheState();
