@@ -19,7 +19,7 @@ constexpr int kPageHeight = 344;
 constexpr int kButtonLeft = 472;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 22;
-constexpr int kProfileRows = 11;  // shown without scrolling; more scroll
+constexpr int kProfileRows = 10;  // shown without scrolling; more scroll
 
 constexpr std::string_view kProfileNameMessage =
     "Type the name of the game's program file, such as IL-2.exe.";
@@ -59,7 +59,7 @@ void TfrmMain::BuildProfilesPage(ui::TabSheet& page) {
   AddLabel(group, "lblProfilesFound", 10, 48,
            "Profiles found (<program>.qvx; of several games running, the one started last):");
   sgrdProfiles_ = &group.Add<ui::StringGrid>("sgrdProfiles");
-  sgrdProfiles_->SetBounds(10, 66, 572, 16 * (kProfileRows + 1) + 4);
+  sgrdProfiles_->SetBounds(10, 66, 572, 17 * (kProfileRows + 1) + 6);
   sgrdProfiles_->SetFixed(0, 1);
   sgrdProfiles_->SetSize(2, kProfileRows + 1);
   sgrdProfiles_->SetDefaultColWidth(276);

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/program.h"
 #include "app/response_form.h"
+#include "config/config_file.h"
+#include "config/presets.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/page_control.h"
 #include "ui/qt/qt.h"
@@ -39,6 +43,16 @@ int main(int argc, char** argv) {
   if (!QDir().mkpath(folder.path())) return 1;
 
   platform::fake::Reset();
+  // Two profiles, one of them for a game that runs, so the Profiles page shows its states.
+  QTemporaryDir home;
+  const std::filesystem::path profiles =
+      std::filesystem::path(home.path().toStdString()) / ".config/stickvane/profiles";
+  std::filesystem::create_directories(profiles);
+  SaveConfigFile(profiles / "IL-2.exe.qvx", DefaultPreset());
+  SaveConfigFile(profiles / "X-Plane-x86_64.qvx", DefaultPreset());
+  platform::fake::SetProfilesFolder(profiles);
+  platform::fake::StartProcess("/usr/lib/wine/wine64-preloader", {"Z:\\games\\IL-2.exe"});
+  platform::fake::StartProcess("/usr/bin/bash", {"bash"});
   ui::Application application;
   SetUpApplication(application);
   ProgramWindows windows(application);
@@ -47,8 +61,8 @@ int main(int argc, char** argv) {
   frmMain.Show();
   // The pointer in the middle of the screen, once the hooks are there to see it.
   platform::fake::MovePointer(960, 540);
-  // A few ticks, so the test page shows live values.
-  QTest::qWait(200);
+  // A few ticks, so the test page shows live values, and the first look at the profiles.
+  QTest::qWait(1200);
 
   bool saved = true;
   auto* pages = frmMain.Find<ui::PageControl>("pgxMain");
@@ -61,7 +75,10 @@ int main(int argc, char** argv) {
   }
   frmScanKey.Show();
   QApplication::processEvents();
-  saved = Save(ui::qt::WidgetOf(frmScanKey), folder, "8-frmScanKey") && saved;
+  const std::string next = std::to_string(pages->PageCount() + 1);
+  saved =
+      Save(ui::qt::WidgetOf(frmScanKey), folder, QString::fromStdString(next + "-frmScanKey")) &&
+      saved;
   frmScanKey.Close();
 
   // The dialog is modal: it is drawn and closed from inside its own loop.
@@ -79,7 +96,9 @@ int main(int argc, char** argv) {
     shown.stickSmoothing = 20;
     dialog.Load(shown);
     QApplication::processEvents();
-    saved = Save(ui::qt::WidgetOf(dialog), folder, "9-frmResponse") && saved;
+    const std::string last = std::to_string(pages->PageCount() + 2);
+    saved = Save(ui::qt::WidgetOf(dialog), folder, QString::fromStdString(last + "-frmResponse")) &&
+            saved;
     dialog.CancelButton().UserClick();
   });
   frmMain.Find<ui::SpeedButton>("sbnResponse")->UserClick();
