@@ -11,7 +11,7 @@
 
 namespace stickvane::e2e {
 
-inline constexpr int kPageCount = 7;
+inline constexpr int kPageCount = 8;
 inline constexpr int kAboutPage = 6;
 
 // Captions of the group boxes that identify the mapping pages, in tab order.

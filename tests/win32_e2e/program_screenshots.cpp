@@ -19,8 +19,8 @@ namespace stickvane::e2e {
 namespace {
 
 constexpr const char* kPageShots[kPageCount] = {
-    "1-tabHorisontal.png", "2-tabVertical.png", "3-tabWheel.png", "4-tabButtons.png",
-    "5-tabCentering.png",  "6-tabTest.png",     "7-tabAbout.png"};
+    "1-tabHorisontal.png", "2-tabVertical.png", "3-tabWheel.png",    "4-tabButtons.png",
+    "5-tabCentering.png",  "6-tabTest.png",     "7-tabProfiles.png", "8-tabAbout.png"};
 // Long enough for the window to repaint after a change; nothing waits on this for a result.
 constexpr DWORD kSettleMs = 700;
 constexpr DWORD kPhotographerTimeoutMs = 60000;
@@ -137,7 +137,7 @@ bool Run(const std::string& request) {
   const HWND capture = ClickUntilShown(input, define, "Assign joystick button...");
   if (capture == nullptr) return Fail("no capture window");
   Settle(input);
-  if (!Photograph(request, "8-frmScanKey.png", capture)) return false;
+  if (!Photograph(request, "9-frmScanKey.png", capture)) return false;
   // Ends the capture; the program is not asked to keep what it took.
   if (!input.PressKey(VK_ESCAPE) || !input.ReleaseKey(VK_ESCAPE)) return Fail("no key press");
   if (!WaitUntil([&] { return !IsWindowVisible(capture); }, kEventTimeoutMs)) {
@@ -149,7 +149,7 @@ bool Run(const std::string& request) {
   const HWND dialog = ClickUntilShown(input, window.BottomButton("&Response..."), "Response");
   if (dialog == nullptr) return Fail("no response dialog");
   Settle(input);
-  if (!Photograph(request, "9-frmResponse.png", dialog)) return false;
+  if (!Photograph(request, "10-frmResponse.png", dialog)) return false;
   if (!ClickCentre(input, MainWindow(dialog).BottomButton("Cancel"))) return Fail("no Cancel");
   if (!WaitUntil([&] { return !IsWindowVisible(dialog); }, kEventTimeoutMs)) {
     return Fail("the response dialog did not close");

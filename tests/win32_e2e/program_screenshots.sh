@@ -34,7 +34,7 @@ if [ "${1:-}" = --update ]; then
   sh "$repo/cmake/wine-session.sh" stop "$session"
   [ $status -eq 0 ] || exit $status
   mkdir -p "$docs"
-  cp "$out"/[1-9]-*.png "$docs/"
+  cp "$out"/[1-9]-*.png "$out"/[1-9][0-9]-*.png "$docs/"
   echo "program_screenshots: copied into $docs"
   exit 0
 fi
@@ -47,7 +47,7 @@ require_tools setup-windows.sh import
 [ -s "$dir/ready" ] || skip_or_fail "no Wine session in $dir"
 display=:$(cat "$dir/ready")
 mkdir -p "$out"
-rm -f "$out"/[1-9]-*.png
+rm -f "$out"/[1-9]-*.png "$out"/[1-9][0-9]-*.png
 
 request=$dir/screenshot-request
 rm -f "$request"
@@ -77,7 +77,7 @@ done
 status=0
 wait $pid || status=$?
 rm -f "$request"
-if [ $status -ne 0 ] || [ $shots -ne 9 ]; then
+if [ $status -ne 0 ] || [ $shots -ne 10 ]; then
   echo "program_screenshots: the tool ended with $status after $shots of 9 pictures" >&2
   exit 1
 fi

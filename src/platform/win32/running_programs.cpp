@@ -1,7 +1,8 @@
 #include "platform/running_programs.h"
 
-#include <tlhelp32.h>
 #include <windows.h>
+// Needs the types windows.h declares.
+#include <tlhelp32.h>
 
 #include "platform/win32/unique_handle.h"
 

@@ -1,7 +1,8 @@
 #include "platform/show_folder.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// Needs the types windows.h declares.
+#include <shellapi.h>
 
 #include <system_error>
 

@@ -33,6 +33,12 @@ class PageControlPeer : public WindowPeer {
     InvalidateRect(Handle(), nullptr, TRUE);
   }
 
+  LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = WindowPeer::WindowMessage(message, wParam, lParam);
+    if (message == TCM_INSERTITEMA || message == WM_SETFONT || message == WM_SIZE) FitTabs();
+    return result;
+  }
+
   std::optional<LRESULT> Notify(NMHDR& header) override {
     if (header.code != TCN_SELCHANGE) return std::nullopt;
     const auto index = static_cast<int>(SendMessageA(Handle(), TCM_GETCURSEL, 0, 0));
@@ -41,7 +47,42 @@ class PageControlPeer : public WindowPeer {
   }
 
  private:
+  // A row of tabs wider than the control scrolls, and the first tabs leave the view: then the
+  // space beside each caption narrows until the row fits. A row that fits keeps the control's
+  // own spacing.
+  void FitTabs() {
+    const HWND tabs = Handle();
+    const auto count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    RECT client{};
+    if (fitting_ || count == 0 || !GetClientRect(tabs, &client) || client.right <= 0) return;
+    fitting_ = true;
+    const int dpi = WindowDpi(tabs);
+    const auto rowFits = [&] {
+      RECT last{};
+      SendMessageA(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(count - 1),
+                   reinterpret_cast<LPARAM>(&last));
+      return last.right <= client.right;
+    };
+    for (int padding = Scaled(kTabPadding, dpi); !rowFits() && padding > 0; --padding) {
+      SendMessageA(tabs, TCM_SETPADDING, 0, MAKELPARAM(padding, Scaled(kTabPaddingHeight, dpi)));
+      // The tabs are measured again when one of them changes.
+      char text[128] = {};
+      TCITEMA item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = sizeof text;
+      SendMessageA(tabs, TCM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+      SendMessageA(tabs, TCM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    fitting_ = false;
+  }
+
+  // The control's own padding beside and above a caption, at 96 DPI.
+  static constexpr int kTabPadding = 6;
+  static constexpr int kTabPaddingHeight = 3;
+
   PageControl& pages_;
+  bool fitting_ = false;
 };
 
 }  // namespace
