@@ -26,6 +26,7 @@
 #include "app/response_form.h"
 #include "config/config_file.h"
 #include "ui/application.h"
+#include "ui/qt/qt.h"
 #include "ui/qt/widget_peer.h"
 #include "ui/string_grid.h"
 
@@ -65,12 +66,14 @@ void WriteWindowState() {
   }();
   static_cast<void>(refresh);
   auto* form = dynamic_cast<TfrmMain*>(application->MainForm());
-  QWidget* window = TopLevelTitled("Stickvane");
+  // The caption changes while a game's profile is in force.
+  QWidget* window = form != nullptr ? ui::qt::WidgetOf(*form) : nullptr;
   if (form == nullptr || window == nullptr) return;
   const auto* tabs = window->findChild<QTabBar*>();
   const QWidget* capture = TopLevelTitled("Assign joystick button...");
 
   std::string text;
+  text += "caption " + window->windowTitle().toStdString() + "\n";
   text += "page " + std::to_string(tabs ? tabs->currentIndex() : -1) + "\n";
   text += std::string("capturing ") + (capture && capture->isVisible() ? "1" : "0") + "\n";
   for (int i = 0; tabs && i < tabs->count(); ++i) {
