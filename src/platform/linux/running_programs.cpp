@@ -14,9 +14,16 @@ namespace stickvane::platform {
 namespace {
 
 // What was read of each process, by its id: a look every second reads only the processes that
-// started since the last one.
-std::map<int, RunningProcess>& Known() {
-  static std::map<int, RunningProcess> known;
+// started since the looks before. A process is read on the first two looks that see it: one
+// caught between its fork and its exec is still its parent on the first.
+struct KnownProcess {
+  RunningProcess process;
+  int reads = 0;
+};
+constexpr int kReadsOfAProcess = 2;
+
+std::map<int, KnownProcess>& Known() {
+  static std::map<int, KnownProcess> known;
   return known;
 }
 
@@ -46,7 +53,7 @@ RunningProcess ReadProcess(int pid) {
 }  // namespace
 
 std::vector<RunningProcess> RunningProcesses() {
-  std::map<int, RunningProcess>& known = Known();
+  std::map<int, KnownProcess>& known = Known();
   std::set<int> seen;
   if (DIR* proc = ::opendir("/proc")) {
     while (const dirent* entry = ::readdir(proc)) {
@@ -54,21 +61,20 @@ std::vector<RunningProcess> RunningProcesses() {
       const long pid = std::strtol(entry->d_name, &end, 10);
       if (end == entry->d_name || *end != '\0' || pid <= 0) continue;
       seen.insert(static_cast<int>(pid));
-      if (!known.contains(static_cast<int>(pid)))
-        known.emplace(static_cast<int>(pid), ReadProcess(static_cast<int>(pid)));
     }
     ::closedir(proc);
   }
   std::vector<RunningProcess> running;
   for (auto it = known.begin(); it != known.end();) {
-    if (!seen.contains(it->first)) {
-      it = known.erase(it);
-      continue;
+    it = seen.contains(it->first) ? std::next(it) : known.erase(it);
+  }
+  for (const int pid : seen) {
+    KnownProcess& process = known[pid];
+    if (process.reads < kReadsOfAProcess) {
+      process.process = ReadProcess(pid);
+      ++process.reads;
     }
-    // A process that had not yet been given its command line when it was first read.
-    if (it->second.arguments.empty()) it->second = ReadProcess(it->first);
-    if (!it->second.executable.empty()) running.push_back(it->second);
-    ++it;
+    if (!process.process.executable.empty()) running.push_back(process.process);
   }
   return running;
 }
