@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -22,22 +25,51 @@ bool Running(const RunningProcess& wanted) {
   return std::find(all.begin(), all.end(), wanted) != all.end();
 }
 
-TEST(RunningProgramsTest, AProcessIsListedWithItsExecutableAndCommandLineWhileItRuns) {
-  // A name on the command line other than the executable's, as Wine's processes have.
-  std::vector<std::string> words{"Z:\\games\\Sim.exe", "60", ""};
+pid_t Spawn(const std::string& executable, std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
-  argv.back() = nullptr;
+  argv.push_back(nullptr);
   pid_t child = 0;
-  ASSERT_EQ(::posix_spawn(&child, "/bin/sleep", nullptr, nullptr, argv.data(), environ), 0);
+  if (::posix_spawn(&child, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    return -1;
+  // The spawn returns while the kernel may still be setting up the new program: its command line
+  // is there once it is done.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const std::string cmdline = "/proc/" + std::to_string(child) + "/cmdline";
+  while (std::ifstream(cmdline).peek() == std::char_traits<char>::eof()) {
+    if (std::chrono::steady_clock::now() > deadline) return -1;
+    std::this_thread::yield();
+  }
+  return child;
+}
+
+void End(pid_t child) {
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+TEST(RunningProgramsTest, AProcessIsListedWithItsExecutableAndCommandLineWhileItRuns) {
+  // A name on the command line other than the executable's, as Wine's processes have.
+  const pid_t child = Spawn("/bin/sleep", {"Z:\\games\\Sim.exe", "60"});
+  ASSERT_GT(child, 0);
   const RunningProcess expected{std::filesystem::canonical("/bin/sleep").string(),
                                 {"Z:\\games\\Sim.exe", "60"}};
   // Read on the first two looks that see it, in case the first caught it before its exec.
   RunningProcesses();
   EXPECT_TRUE(Running(expected));
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
+  End(child);
   EXPECT_FALSE(Running(expected));
+}
+
+TEST(RunningProgramsTest, AProgramWhoseFileWasReplacedWhileItRunsKeepsItsName) {
+  const auto copy =
+      std::filesystem::temp_directory_path() / ("stickvane-game-" + std::to_string(::getpid()));
+  std::filesystem::copy_file("/bin/sleep", copy, std::filesystem::copy_options::overwrite_existing);
+  const pid_t child = Spawn(copy.string(), {"game", "60"});
+  ASSERT_GT(child, 0);
+  std::filesystem::remove(copy);  // as an update replaces it
+  EXPECT_TRUE(Running({copy.string(), {"game", "60"}}));
+  End(child);
 }
 
 TEST(RunningProgramsTest, ProfilesAreKeptInTheUsersConfigurationFolder) {

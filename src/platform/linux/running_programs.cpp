@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace stickvane::platform {
 
@@ -39,11 +40,17 @@ RunningProcess ReadProcess(int pid) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  // Another user's process keeps its executable to itself; its command line names it.
+  // Another user's process keeps its executable to itself, and one run from memory
+  // ("memfd:...") has no file: then its command line names it. A file replaced while the program
+  // runs (an update) is still the program's.
   char target[4096];
   const ssize_t length = ::readlink((folder + "/exe").c_str(), target, sizeof target - 1);
-  if (length > 0) {
-    process.executable.assign(target, static_cast<std::size_t>(length));
+  constexpr std::string_view kReplaced = " (deleted)";
+  const std::string_view link(target, length > 0 ? static_cast<std::size_t>(length) : 0);
+  if (link.starts_with('/') && !link.starts_with("/memfd:")) {
+    process.executable = link;
+    if (process.executable.ends_with(kReplaced))
+      process.executable.resize(process.executable.size() - kReplaced.size());
   } else if (!process.arguments.empty()) {
     process.executable = process.arguments.front();
   }
