@@ -8,6 +8,9 @@
  *     reports file and prints the longest time without a report, from the flood's start on.
  *   xtest_input storm <moves-per-second> <seconds>
  *     Relative moves at a steady rate.
+ *   xtest_input latency <reports-file> <moves>
+ *     Moves the pointer at random moments (5 to 60 ms apart), to and fro, and times each move
+ *     until the reports file grows; prints the median, the 90th percentile and the worst, in ms.
  */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -159,6 +162,45 @@ static int storm(Display* d, long rate, long seconds) {
   return 0;
 }
 
+static off_t file_size(const char* path) {
+  struct stat s;
+  return stat(path, &s) == 0 ? s.st_size : -1;
+}
+
+static int compare_doubles(const void* a, const void* b) {
+  const double x = *(const double*)a;
+  const double y = *(const double*)b;
+  return (x > y) - (x < y);
+}
+
+static int latency(Display* d, const char* path, long moves) {
+  const double give_up_ms = 500.0;
+  double* times = calloc((size_t)moves, sizeof *times);
+  if (!times) return 2;
+  srand((unsigned)time(NULL));
+  for (long i = 0; i < moves; ++i) {
+    const struct timespec pause = {0, (5 + rand() % 56) * 1000000L};
+    nanosleep(&pause, NULL);
+    const off_t before = file_size(path);
+    XTestFakeRelativeMotionEvent(d, (i & 1) ? -20 : 20, 0, CurrentTime);
+    XSync(d, False);
+    const double start = now_ms();
+    double waited = 0.0;
+    while (file_size(path) == before && (waited = now_ms() - start) < give_up_ms) {
+      const struct timespec poll = {0, 100000L};
+      nanosleep(&poll, NULL);
+    }
+    times[i] = now_ms() - start;
+  }
+  qsort(times, (size_t)moves, sizeof *times, compare_doubles);
+  const double median = times[moves / 2];
+  const double p90 = times[(moves * 9) / 10 < moves ? (moves * 9) / 10 : moves - 1];
+  const double worst = times[moves - 1];
+  printf("median_ms=%.1f p90_ms=%.1f worst_ms=%.1f\n", median, p90, worst);
+  free(times);
+  return worst < give_up_ms ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d) {
@@ -171,8 +213,12 @@ int main(int argc, char** argv) {
     result = flood(d, atol(argv[3]));
   } else if (argc == 4 && strcmp(argv[1], "storm") == 0) {
     result = storm(d, atol(argv[2]), atol(argv[3]));
+  } else if (argc == 4 && strcmp(argv[1], "latency") == 0 && atol(argv[3]) > 0) {
+    result = latency(d, argv[2], atol(argv[3]));
   } else {
-    fprintf(stderr, "usage: xtest_input flood <reports-file> <events> | storm <rate> <seconds>\n");
+    fprintf(stderr,
+            "usage: xtest_input flood <reports-file> <events> | storm <rate> <seconds> | "
+            "latency <reports-file> <moves>\n");
   }
   XCloseDisplay(d);
   return result;

@@ -25,6 +25,9 @@ constexpr int kHookSilenceMs = 1000;
 
 TfrmMain::TfrmMain() : TfrmMain(LayoutOnly{}) {
   timer_.SetOnTimer([this](ui::Component* sender) { TimerTimer(sender); });
+  // One-shot: started for a report that waits for its time.
+  reportTimer_.SetEnabled(false);
+  reportTimer_.SetOnTimer([this](ui::Component*) { SendInputReport(); });
   FormCreate();
 }
 
@@ -79,6 +82,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormDestroy() {
+  SetReportInterval(kReportIntervalMax);
   timer_.SetEnabled(false);
   profileTimer_.SetEnabled(false);
   if (emulation_.stick.mode != StickMode::Pointer) platform::CollectMouseMotion(false);
@@ -96,13 +100,12 @@ void TfrmMain::TimerTimer(ui::Component*) {
   // an event, reach the hooks first.
   platform::CatchUpInput();
   ReleaseCapturedInput();
-  const std::int64_t now = ui::Timer::ClockMs();
-  const platform::MotionCounts motion = platform::TakeMouseMotion();
-  emulation_.motion = {motion.dx, motion.dy,
-                       lastTickMs_ ? static_cast<double>(now - *lastTickMs_) : 0.0};
-  lastTickMs_ = now;
+  TakeMotion();
   RunEmulationTick(*hooks_.Status(), emulation_, channel_, pointer_, *this,
                    platform::PressCount(emulation_.pause.key));
+  // The tick's report counts as the last one.
+  lastReportMs_ = ui::Timer::ClockMs();
+  inputReported_ = *hooks_.Status();
   WatchHooks();
 }
 

@@ -18,6 +18,7 @@
 #include "emulation/joystick_channel.h"
 #include "hook/input_status.h"
 #include "keys/assignment_slots.h"
+#include "platform/mouse_motion.h"
 #include "platform/pointer.h"
 #include "ui/bevel.h"
 #include "ui/combo_box.h"
@@ -151,7 +152,19 @@ class TfrmMain final : public ui::Form, private TickObserver {
   bool startupFailed_ = false;
 
   EmulationState emulation_;
-  std::optional<std::int64_t> lastTickMs_;  // on the timers' clock
+  // The motion since the stick last moved, with the real time it took (tick or report between).
+  void TakeMotion();
+  std::optional<std::int64_t> lastStickMs_;  // on the timers' clock
+  platform::MotionCounts pendingMotion_{};   // taken while looking for new input
+
+  // Reports between ticks (main_form_input_reports.cpp).
+  void SetReportInterval(std::int32_t ms);
+  void InputMayHaveArrived();
+  void SendInputReport();
+  std::int32_t reportIntervalMs_ = kReportIntervalMax;
+  std::int64_t lastReportMs_ = 0;
+  InputStatus inputReported_{};  // the record as the last report saw it
+  ui::Timer reportTimer_{"ReportTimer"};
   // The per-game profiles, looked at every second; the settings as they stood before the first
   // profile was taken, given back when the last one ends.
   void WatchProfiles();

@@ -59,6 +59,7 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
   emulation_.stick = stick;
   SetPauseKey(emulation_.pause, settings.response.pauseKey,
               platform::PressCount(settings.response.pauseKey));
+  SetReportInterval(settings.response.reportInterval);
 }
 
 void TfrmMain::WriteRow(MappingPage page, int row, const MappingRow& values) {

@@ -47,7 +47,7 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   SetBorder(ui::FormBorder::Dialog);
   SetPosition(ui::FormPosition::MainFormCenter);
   SetCaption("Response");
-  SetClientSize(330, 460);
+  SetClientSize(330, 490);
   SetColor(ui::clBtnFace);
   SetFont(ui::Font{"MS Sans Serif", 8});
   SetShowHint(true);
@@ -80,7 +80,14 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   const int stickTop = pauseTop + 32;
   BuildStickGroup(stickTop);
 
-  const int buttonTop = stickTop + kStickGroupHeight + 12;
+  const int reportTop = stickTop + kStickGroupHeight + 10;
+  AddLabel(*this, "lblReport", 10, reportTop + 4, "Report at most");
+  updnReport_ = &AddSpinner(*this, edtReport_, "ReportInterval", 90, reportTop, kReportIntervalMin,
+                            kReportIntervalMax);
+  updnReport_->SetHint("Below 50, input reaches the joystick this soon; 50 reports every tick");
+  AddLabel(*this, "lblReportMs", 142, reportTop + 4, "ms after input");
+
+  const int buttonTop = reportTop + 32;
   const auto addButton = [this, buttonTop](std::string name, int left, std::string caption) {
     auto& button = Add<ui::SpeedButton>(std::move(name));
     button.SetBounds(left, buttonTop, 90, kButtonHeight);
@@ -215,6 +222,7 @@ void TfrmResponse::Load(const ResponseSettings& settings) {
   stick_.updnReturn->SetPosition(settings.stickReturn);
   stick_.updnGain->SetPosition(settings.stickGain);
   stick_.updnSmoothing->SetPosition(settings.stickSmoothing);
+  updnReport_->SetPosition(settings.reportInterval);
   ShowReturnEnabled();
 }
 
@@ -231,6 +239,7 @@ ResponseSettings TfrmResponse::Values() const {
   settings.stickReturn = stick_.updnReturn->Position();
   settings.stickGain = stick_.updnGain->Position();
   settings.stickSmoothing = stick_.updnSmoothing->Position();
+  settings.reportInterval = updnReport_->Position();
   return settings;
 }
 

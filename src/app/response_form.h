@@ -52,6 +52,7 @@ class TfrmResponse final : public ui::Form {
   const AxisResponseControls& Axis(int axis) const { return axes_[axis]; }
   const StickControls& Stick() const { return stick_; }
   ui::UpDown& ThrottleDeadzone() const { return *updnThrottle_; }
+  ui::UpDown& ReportInterval() const { return *updnReport_; }
   ui::SpeedButton& PauseSlot() const { return *sbnPause_; }
   ui::SpeedButton& PauseClear() const { return *sbnPauseClear_; }
   ui::SpeedButton& NeutralButton() const { return *sbnNeutral_; }
@@ -72,6 +73,8 @@ class TfrmResponse final : public ui::Form {
   StickControls stick_{};
   ui::Edit* edtThrottle_ = nullptr;
   ui::UpDown* updnThrottle_ = nullptr;
+  ui::Edit* edtReport_ = nullptr;
+  ui::UpDown* updnReport_ = nullptr;
   ui::SpeedButton* sbnPause_ = nullptr;
   ui::SpeedButton* sbnPauseClear_ = nullptr;
   ui::SpeedButton* sbnNeutral_ = nullptr;

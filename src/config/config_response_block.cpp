@@ -11,7 +11,17 @@ namespace {
 
 constexpr std::int32_t kKeyCodeMax = 255;
 
-enum class ValueForm { Percent, Tenths, KeyCode, Minimum, ReturnMs, Gain, SmoothingMs, Mode };
+enum class ValueForm {
+  Percent,
+  Tenths,
+  KeyCode,
+  Minimum,
+  ReturnMs,
+  Gain,
+  SmoothingMs,
+  IntervalMs,
+  Mode
+};
 
 struct NamedValue {
   std::string name;
@@ -56,6 +66,12 @@ NameTable MakeNames() {
                   axis,
                   true};
   }
+  names[n++] = {"report.interval",
+                ValueForm::IntervalMs,
+                &ResponseSettings::reportInterval,
+                nullptr,
+                0,
+                true};
   return names;
 }
 
@@ -142,6 +158,8 @@ Range RangeOf(ValueForm form) {
       return {kStickGainMin, kStickGainMax, "10..1000"};
     case ValueForm::SmoothingMs:
       return {kSmoothingMin, kSmoothingMax, "0..200"};
+    case ValueForm::IntervalMs:
+      return {kReportIntervalMin, kReportIntervalMax, "1..50"};
     case ValueForm::KeyCode:
     case ValueForm::Mode:
       break;

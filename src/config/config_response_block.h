@@ -23,8 +23,9 @@ class ResponseBlockReader {
   const ResponseSettings& settings() const { return settings_; }
 
   // The names of the block: deadzone and curve of each centred axis, the throttle's deadzone, the
-  // pause key, the stick's mode, return, gain and smoothing, each centred axis's minimum.
-  static constexpr int kNameCount = 3 * kShapedAxisCount + 6;
+  // pause key, the stick's mode, return, gain and smoothing, each centred axis's minimum, and the
+  // report interval.
+  static constexpr int kNameCount = 3 * kShapedAxisCount + 7;
 
  private:
   ResponseSettings settings_;

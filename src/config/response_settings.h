@@ -24,6 +24,9 @@ inline constexpr std::int32_t kStickGainMax = 1000;
 inline constexpr std::int32_t kDefaultStickGain = 100;
 inline constexpr std::int32_t kSmoothingMin = 0;  // ms
 inline constexpr std::int32_t kSmoothingMax = 200;
+// The longest a change of input waits for its report, in ms; at the most, only the tick reports.
+inline constexpr std::int32_t kReportIntervalMin = 1;
+inline constexpr std::int32_t kReportIntervalMax = 50;
 
 struct AxisResponseSetting {
   std::int32_t deadzone = 0;
@@ -40,6 +43,7 @@ struct ResponseSettings {
   std::int32_t stickReturn = kDefaultStickReturn;
   std::int32_t stickGain = kDefaultStickGain;
   std::int32_t stickSmoothing = 0;
+  std::int32_t reportInterval = kReportIntervalMax;
   bool operator==(const ResponseSettings&) const = default;
 
   bool IsNeutral() const { return *this == ResponseSettings{}; }

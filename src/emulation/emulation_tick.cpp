@@ -1,6 +1,7 @@
 #include "emulation/emulation_tick.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "emulation/joystick_report.h"
 
@@ -110,6 +111,42 @@ void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
   }
 }
 
+namespace {
+
+// The sources as the record (and in a motion mode the motion given) has them.
+void UpdateSources(const InputStatus& status, EmulationState& state) {
+  PrepareShifts(status, state.conditions, state.sources);
+  if (state.stick.mode != StickMode::Pointer) {
+    const KeyBindings& bindings = state.tables.bindings;
+    state.motionStick.Update(state.stick, state.motion, status.ScreenWidth, status.ScreenHeight,
+                             AnyKeyDown(status, bindings[kRowCentreX]),
+                             AnyKeyDown(status, bindings[kRowCentreY]));
+    state.sources[0] = state.motionStick.NormX();
+    state.sources[1] = state.motionStick.NormY();
+  }
+}
+
+void ComputeReport(const InputStatus& status, EmulationState& state, JoystickReport& report) {
+  ComputeAxes(state.tables.weights, state.conditions, state.sources, report);
+  ApplyResponse(state.response, report);
+  state.smoothing.Apply(state.stick.smoothingMs, state.motion.elapsedMs, report);
+  ComputeButtons(status, state.tables.bindings, report);
+}
+
+}  // namespace
+
+bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel) {
+  if (state.pause.paused || !channel.IsOpen() || channel.ReportFailed()) return false;
+  UpdateSources(status, state);
+  if (IsJoystickDisabled(status, state.tables.bindings)) return false;
+  JoystickReport next = channel.Report();
+  ComputeReport(status, state, next);
+  if (std::memcmp(&next, &channel.Report(), sizeof next) == 0) return false;
+  channel.Report() = next;
+  channel.Send();
+  return true;
+}
+
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
                       PointerInjector& pointer, TickObserver& observer,
                       std::uint32_t pauseKeyPresses) {
@@ -123,21 +160,10 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
   RecentrePointer(status, state.tables.bindings, pointer);
   RecentreWheel(status, state.tables.bindings);
   observer.ShowMouseState();
-  PrepareShifts(status, state.conditions, state.sources);
-  if (state.stick.mode != StickMode::Pointer) {
-    const KeyBindings& bindings = state.tables.bindings;
-    state.motionStick.Update(state.stick, state.motion, status.ScreenWidth, status.ScreenHeight,
-                             AnyKeyDown(status, bindings[kRowCentreX]),
-                             AnyKeyDown(status, bindings[kRowCentreY]));
-    state.sources[0] = state.motionStick.NormX();
-    state.sources[1] = state.motionStick.NormY();
-  }
+  UpdateSources(status, state);
   const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
   if (channel.IsOpen() && !disabled) {
-    ComputeAxes(state.tables.weights, state.conditions, state.sources, channel.Report());
-    ApplyResponse(state.response, channel.Report());
-    state.smoothing.Apply(state.stick.smoothingMs, state.motion.elapsedMs, channel.Report());
-    ComputeButtons(status, state.tables.bindings, channel.Report());
+    ComputeReport(status, state, channel.Report());
     channel.Send();
   }
   observer.ShowJoystickState();

@@ -68,4 +68,10 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
                       PointerInjector& pointer, TickObserver& observer,
                       std::uint32_t pauseKeyPresses);
 
+// A report between ticks, for input that has just arrived: the axes and buttons from the record
+// as it stands (and the motion given), none of the tick's other work. Nothing is sent while
+// paused, while a disable chord is held, or when the report would be the one sent last. True
+// when it sent one.
+bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel);
+
 }  // namespace stickvane

@@ -54,4 +54,9 @@ enum class CatchUpReach {
 // On Windows the system calls the procedures as events arrive, so there it does nothing.
 void CatchUpInput(CatchUpReach reach = CatchUpReach::Arrived);
 
+// The longest an input source may keep input that has arrived before the procedures see it. A
+// source that saves wake-ups by letting a few events gather (X11 after a small batch) keeps them
+// no longer than this; the reports between ticks need them soon. Others take no notice.
+void LimitInputDelay(int ms);
+
 }  // namespace stickvane::platform

@@ -54,6 +54,15 @@ class Application {
   // Blocks until a message arrives and handles it.
   void WaitMessage();
 
+  // Runs each time the message loop has handled everything that was waiting (input the hooks
+  // took included) and is about to wait for more: a burst of input is handled whole before it
+  // runs. Nothing: no handler.
+  void SetBeforeWait(std::function<void()> handler) { beforeWait_ = std::move(handler); }
+  // Called by the backend's loops.
+  void BeforeWait() {
+    if (beforeWait_) beforeWait_();
+  }
+
   // Alt with a letter, as the backend received it for the main form.
   bool UserPressAccelerator(char letter);
 
@@ -104,6 +113,7 @@ class Application {
   bool heldPressTaken_ = false;                // the held input's press reached a window
   std::function<std::int32_t()> heardSoFar_;
   std::function<std::int32_t(long)> keyCodeOf_;
+  std::function<void()> beforeWait_;
   unsigned holdCount_ = 0;  // a release still on its way ends only the hold it was asked for
 };
 

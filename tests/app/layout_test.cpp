@@ -29,14 +29,10 @@ TEST_F(LayoutTest, WindowAndPages) {
   EXPECT_EQ(pages.Bounds(), (ui::Rect{0, 0, 600, 375}));
   EXPECT_EQ(pages.Style(), ui::TabStyle::Buttons);
   const std::pair<const char*, const char*> expected[] = {
-      {"tabHorisontal", "Mouse Horisontal"},
-      {"tabVertical", "Mouse Vertical"},
-      {"tabWheel", "Mouse Wheel"},
-      {"tabButtons", "Joystick Buttons"},
-      {"tabCentering", "Centering"},
-      {"tabTest", "Test Joystick"},
-      {"tabProfiles", "Profiles"},
-      {"tabAbout", "About"},
+      {"tabHorisontal", "Mouse Horisontal"}, {"tabVertical", "Mouse Vertical"},
+      {"tabWheel", "Mouse Wheel"},           {"tabButtons", "Joystick Buttons"},
+      {"tabCentering", "Centering"},         {"tabTest", "Test Joystick"},
+      {"tabProfiles", "Profiles"},           {"tabAbout", "About"},
   };
   ASSERT_EQ(pages.PageCount(), 8);
   for (int i = 0; i < 8; ++i) {

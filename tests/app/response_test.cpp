@@ -83,6 +83,7 @@ TEST_F(ResponseTest, OkTakesTheValuesAndCancelOrTheCloseBoxChangesNothing) {
   changed.axes[0] = {10, 15};
   changed.axes[2].curve = 30;
   changed.throttleDeadzone = 2;
+  changed.reportInterval = 4;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WithDialog([&c](TfrmResponse& dialog) {
@@ -91,6 +92,8 @@ TEST_F(ResponseTest, OkTakesTheValuesAndCancelOrTheCloseBoxChangesNothing) {
       Step(*dialog.Axis(2).updnCurve, 99);  // stops at 3.0
       dialog.ThrottleDeadzone().Associate()->SelectAll();
       dialog.ThrottleDeadzone().Associate()->UserTypeText("2");
+      dialog.ReportInterval().Associate()->SelectAll();
+      dialog.ReportInterval().Associate()->UserTypeText("4");
       EXPECT_EQ(dialog.Axis(0).edtDeadzone->Text(), "10");
       EXPECT_EQ(dialog.Axis(0).edtCurve->Text(), "1.5");
       EXPECT_EQ(dialog.Axis(2).edtCurve->Text(), "3.0");
@@ -292,8 +295,9 @@ TEST_F(ResponseTest, TabReachesEverySpinnerThroughItsEdit) {
       }
     };
     visit(dialog);
-    // Deadzone, curve and minimum of three axes, the throttle, and the stick's three.
-    EXPECT_EQ(spinners, 13);
+    // Deadzone, curve and minimum of three axes, the throttle, the stick's three and the report
+    // interval.
+    EXPECT_EQ(spinners, 14);
     dialog.CancelButton().UserClick();
   });
 }

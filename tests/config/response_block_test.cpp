@@ -34,6 +34,7 @@ ResponseSettings Stick() {
   response.stickGain = 250;
   response.stickSmoothing = 40;
   response.axes[1].minimum = 10;
+  response.reportInterval = 4;
   return response;
 }
 
@@ -70,7 +71,7 @@ TEST(ResponseBlockTest, WrittenOnlyWhenSomethingIsNotNeutral) {
                                         "throttle.deadzone=0\r\npause.key=0\r\n"
                                         "stick.mode=spring\r\nstick.return=1200\r\n"
                                         "stick.gain=250\r\nstick.smoothing=40\r\n"
-                                        "pitch.minimum=10\r\n");
+                                        "pitch.minimum=10\r\nreport.interval=4\r\n");
 }
 
 TEST(ResponseBlockTest, RoundTripsAndLeavesTheClassicValuesAlone) {
@@ -107,7 +108,7 @@ TEST(ResponseBlockTest, ReadsHandWrittenBlocks) {
       {"[response]\npitch.curve = 2\n\n  pause.key=255", some},
       {"[response]  \r\n", {}},
       {"[response]\nstick.mode=spring\nstick.smoothing=40\nstick.return=1200\n"
-       "pitch.minimum=10\nstick.gain=250\n",
+       "pitch.minimum=10\nstick.gain=250\nreport.interval=4\n",
        Stick()},
       {"[response]\nstick.mode=pointer\nstick.return=500\nstick.gain=100\n", {}},
   };
@@ -143,6 +144,8 @@ TEST(ResponseBlockTest, BadBlockRefusesTheWholeFileAtItsLine) {
       {"stick.gain=9\r\n", 123, "stick.gain \"9\" is outside 10..1000."},
       {"stick.smoothing=201\r\n", 123, "stick.smoothing \"201\" is outside 0..200."},
       {"yaw.minimum=51\r\n", 123, "yaw.minimum \"51\" is outside 0..50."},
+      {"report.interval=0\r\n", 123, "report.interval \"0\" is outside 1..50."},
+      {"report.interval=51\r\n", 123, "report.interval \"51\" is outside 1..50."},
       {"[response]\r\n", 123, "\"[response]\" is no name=value line."},
       // Bytes that are not printable ASCII, as the 121 values' messages show them.
       {"yaw.curve=1\x01\xe9\r\n", 123, "yaw.curve \"1\\x01\\xe9\" is outside 1.0..3.0."},

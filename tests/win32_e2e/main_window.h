@@ -12,7 +12,7 @@
 namespace stickvane::e2e {
 
 inline constexpr int kPageCount = 8;
-inline constexpr int kAboutPage = 6;
+inline constexpr int kAboutPage = 7;
 
 // Captions of the group boxes that identify the mapping pages, in tab order.
 inline constexpr const char* kMappingGroups[] = {"When mouse moves to left...",

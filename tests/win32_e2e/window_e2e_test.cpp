@@ -36,6 +36,7 @@ TEST_F(StickvaneWindow, OpensOnAboutAndEachTabShowsItsPage) {
       {3, "Joystick Button 1 is emulated by any of..."},
       {4, "Set mouse position to screen width centre by hitting ANY of defined buttons..."},
       {5, "Mouse State"},
+      {6, "A game's profile is in force while the game runs"},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.caption);

@@ -29,6 +29,10 @@ InstalledHook::~InstalledHook() {
   Slot(kind_) = nullptr;
 }
 
+void LimitInputDelay(int ms) {
+  fake::TheState().inputDelayLimitMs = ms;
+}
+
 void CatchUpInput(CatchUpReach) {
   fake::Record("catch up input");
   // Taken out first: an event may itself hold another back for the next catch-up.

@@ -1,6 +1,7 @@
 #include "platform/input_hooks.h"
 
 #include "platform/linux/input_source_dispatch.h"
+#include "platform/linux/x11_input_source.h"
 
 namespace stickvane::platform {
 
@@ -15,6 +16,10 @@ std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookP
 
 InstalledHook::~InstalledHook() {
   UnregisterFromInputSource(handle_);
+}
+
+void LimitInputDelay(int ms) {
+  x11::LimitRest(ms);
 }
 
 void CatchUpInput(CatchUpReach reach) {

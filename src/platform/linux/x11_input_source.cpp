@@ -26,6 +26,7 @@ constexpr int kBatchEvents = 512;
 // After a larger batch it is watched on at once: during a flood a rest would let the server
 // pile events up, and Xlib reads a pile into its queue in one go.
 constexpr int kRestMs = 10;
+int gRestMs = kRestMs;
 constexpr int kRestAfterAtMost = 32;
 // The most a catch-up hands on before its round trip: far more than a tick's worth of the
 // fastest mouse, far less than a flood.
@@ -124,13 +125,17 @@ void InputSource::RefreshScreen() {
   positionStale_ = true;
 }
 
+void LimitRest(int ms) {
+  gRestMs = std::clamp(ms, 0, kRestMs);
+}
+
 void InputSource::ProcessBatch() {
   Display* d = display_.get();
   for (int handled = 0; handled < kBatchEvents; ++handled) {
     // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
     // it never gives back, holds no more than the connection held at one time.
     if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) {
-      if (handled > 0 && handled <= kRestAfterAtMost) watch_->RestThenRun(kRestMs);
+      if (handled > 0 && handled <= kRestAfterAtMost && gRestMs > 0) watch_->RestThenRun(gRestMs);
       return;
     }
     HandleNextEvent();

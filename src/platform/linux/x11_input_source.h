@@ -25,6 +25,9 @@
 
 namespace stickvane::platform::x11 {
 
+// The longest a small batch's rest keeps arrived events from the procedures (10 ms at most).
+void LimitRest(int ms);
+
 // Opens with the first registered procedure unless the X server cannot be reached or lacks
 // XInput 2.
 class InputSource : public RegisteredSource<InputSource> {

@@ -52,4 +52,7 @@ InstalledHook::~InstalledHook() {
 // been held back.
 void CatchUpInput(CatchUpReach) {}
 
+// The system calls the procedures as the events arrive.
+void LimitInputDelay(int) {}
+
 }  // namespace stickvane::platform

@@ -67,12 +67,19 @@ void FireTick(const RunningTimer& next) {
   timer->Tick();
 }
 
+// The loop has nothing waiting and would wait now.
+void BeforeWait() {
+  if (Application* application = Application::Instance()) application->BeforeWait();
+}
+
 // One message: queued work first, else the next tick of a running timer.
 void HandleNextMessage(const char* caller) {
   if (!gQueue.empty()) {
     RunQueued();
     return;
   }
+  BeforeWait();
+  if (!gQueue.empty()) return;
   const RunningTimer* next = NextTick();
   if (next == nullptr) {
     throw std::logic_error(std::string(caller) +
@@ -166,6 +173,8 @@ void AdvanceTime(std::int64_t ms) {
   const std::int64_t until = gNow + ms;
   for (;;) {
     RunAllQueued();
+    BeforeWait();
+    if (!gQueue.empty()) continue;
     const RunningTimer* next = NextTick();
     if (next == nullptr || next->due > until) break;
     FireTick(*next);

@@ -1,4 +1,5 @@
 // The QApplication, its style, tool-tip timings, colours, fonts and regional settings.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLocale>
 #include <QPalette>
@@ -53,6 +54,15 @@ void Initialise() {
   }
   QApplication::setQuitOnLastWindowClosed(false);  // the layer decides when the program ends
   qt::InstallInputHold(*qApp);
+  // Once the event loop has handled what was waiting, input the X connection brought included.
+  static QAbstractEventDispatcher* watched = nullptr;
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+      dispatcher != nullptr && dispatcher != watched) {
+    watched = dispatcher;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+      if (Application* application = Application::Instance()) application->BeforeWait();
+    });
+  }
   if (dynamic_cast<StickvaneStyle*>(QApplication::style()) == nullptr) {
     // Fusion looks the same on every desktop, so the designed sizes hold everywhere.
     QApplication::setStyle(new StickvaneStyle(QStyleFactory::create("Fusion")));

@@ -112,12 +112,8 @@ void Handle(MSG& message) {
 namespace backend {
 
 void RunMessageLoop(Application& application) {
-  MSG message;
-  while (!application.Terminated()) {
-    // 0 is WM_QUIT, posted by Terminate; -1 an invalid call, which would repeat for ever.
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) break;
-    Handle(message);
-  }
+  ProcessMessages();
+  while (!application.Terminated()) WaitMessage();
 }
 
 void QuitMessageLoop() {
@@ -140,6 +136,7 @@ void WaitMessage() {
   // sees (another program has the focus) queues nothing here. A sent message ends this wait
   // (QS_SENDMESSAGE is part of QS_ALLINPUT); MWMO_INPUTAVAILABLE also counts input that an
   // earlier peek saw but left queued.
+  if (Application* application = Application::Instance()) application->BeforeWait();
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   ProcessMessages();
 }

@@ -1,0 +1,72 @@
+// Reports between ticks: with a report interval under the tick's 50 ms, a change of input
+// reaches the joystick as soon as the message loop has taken it (a burst whole), and no sooner
+// than the interval after the report before. The tick goes on as ever.
+#include <algorithm>
+#include <cstring>
+
+#include "app/main_form.h"
+#include "platform/input_hooks.h"
+#include "platform/mouse_motion.h"
+#include "ui/application.h"
+
+namespace stickvane {
+
+void TfrmMain::SetReportInterval(std::int32_t ms) {
+  reportIntervalMs_ = std::clamp(ms, kReportIntervalMin, kReportIntervalMax);
+  const bool between = reportIntervalMs_ < kReportIntervalMax;
+  // Input that waits in the source waits for its report too.
+  platform::LimitInputDelay(between ? 0 : reportIntervalMs_);
+  ui::Application* application = ui::Application::Instance();
+  if (between && application != nullptr) {
+    application->SetBeforeWait([this] { InputMayHaveArrived(); });
+    return;
+  }
+  if (application != nullptr) application->SetBeforeWait({});
+  reportTimer_.SetEnabled(false);
+}
+
+void TfrmMain::TakeMotion() {
+  const std::int64_t now = ui::Timer::ClockMs();
+  const platform::MotionCounts motion = platform::TakeMouseMotion();
+  emulation_.motion = {pendingMotion_.dx + motion.dx, pendingMotion_.dy + motion.dy,
+                       lastStickMs_ ? static_cast<double>(now - *lastStickMs_) : 0.0};
+  pendingMotion_ = {};
+  lastStickMs_ = now;
+}
+
+void TfrmMain::InputMayHaveArrived() {
+
+  const InputStatus* status = hooks_.Status();
+  // A report already waits for its time.
+  if (status == nullptr || reportTimer_.Enabled()) return;
+  // A source may know of a move it has not yet asked the position of (X11's raw motion).
+  platform::CatchUpInput();
+  bool changed = std::memcmp(status, &inputReported_, sizeof *status) != 0;
+  if (emulation_.stick.mode != StickMode::Pointer) {
+    // The motion moves the stick without changing the record.
+    const platform::MotionCounts motion = platform::TakeMouseMotion();
+    pendingMotion_.dx += motion.dx;
+    pendingMotion_.dy += motion.dy;
+    changed = changed || pendingMotion_.dx != 0.0 || pendingMotion_.dy != 0.0;
+  }
+  if (!changed) return;
+  const std::int64_t wait = lastReportMs_ + reportIntervalMs_ - ui::Timer::ClockMs();
+  if (wait <= 0) {
+    SendInputReport();
+    return;
+  }
+  reportTimer_.SetInterval(static_cast<int>(wait));
+  reportTimer_.SetEnabled(true);
+}
+
+void TfrmMain::SendInputReport() {
+  reportTimer_.SetEnabled(false);
+  const InputStatus* status = hooks_.Status();
+  if (status == nullptr) return;
+  platform::CatchUpInput();
+  inputReported_ = *status;
+  TakeMotion();
+  if (RunInputReport(*status, emulation_, channel_)) lastReportMs_ = ui::Timer::ClockMs();
+}
+
+}  // namespace stickvane
