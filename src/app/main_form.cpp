@@ -27,6 +27,7 @@ TfrmMain::TfrmMain() : TfrmMain(LayoutOnly{}) {
   timer_.SetOnTimer([this](ui::Component* sender) { TimerTimer(sender); });
   // One-shot: started for a report that waits for its time.
   reportTimer_.SetEnabled(false);
+  reportTimer_.SetPrecise(true);
   reportTimer_.SetOnTimer([this](ui::Component*) { SendInputReport(); });
   FormCreate();
 }

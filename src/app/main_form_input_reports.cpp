@@ -35,7 +35,6 @@ void TfrmMain::TakeMotion() {
 }
 
 void TfrmMain::InputMayHaveArrived() {
-
   const InputStatus* status = hooks_.Status();
   // A report already waits for its time.
   if (status == nullptr || reportTimer_.Enabled()) return;

@@ -15,7 +15,7 @@
 namespace stickvane::platform {
 
 struct RunningProcess {
-  std::string executable;  // its path, or its file name where only that is known
+  std::string executable;              // its path, or its file name where only that is known
   std::vector<std::string> arguments;  // its command line, word by word, the first included
   bool operator==(const RunningProcess&) const = default;
 };

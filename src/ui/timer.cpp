@@ -25,6 +25,12 @@ void Timer::SetOnTimer(NotifyEvent handler) {
   Update();
 }
 
+void Timer::SetPrecise(bool precise) {
+  if (precise_ == precise) return;
+  precise_ = precise;
+  Update();
+}
+
 void Timer::Update() {
   if (running_) backend::StopTimer(*this);
   running_ = enabled_ && interval_ > 0 && onTimer_;

@@ -19,6 +19,11 @@ class Timer : public Component {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   void SetOnTimer(NotifyEvent handler);
+  // Kept to the millisecond where the system's message timers are coarser (Windows' keep
+  // about 15 ms), at a price: a modal box or dialog of the system's own holds its ticks back
+  // until it closes.
+  bool Precise() const { return precise_; }
+  void SetPrecise(bool precise);
 
   bool Running() const { return running_; }
 
@@ -36,6 +41,7 @@ class Timer : public Component {
   bool enabled_ = true;
   NotifyEvent onTimer_;
   bool running_ = false;
+  bool precise_ = false;
 };
 
 }  // namespace stickvane::ui

@@ -200,14 +200,76 @@ void CheckSigtermEndsIt(const Session& session) {
   Expect(DeviceGone(session.fd), "the joystick is gone with the program");
 }
 
+// With report.interval=1 each move reaches the joystick as a report of its own, as a game reads
+// it through evdev: moves 25 ms apart, inside the 50 ms tick, each a new roll. The tick alone
+// would show about half of them; one pair may come together on the slow emulated machine.
+void CheckMovesReportedOneForOne(Session& session) {
+  constexpr int kMoves = 20;
+  session.mouse.Move(-5000, 0);
+  ExpectAxes(session.fd, {1, 16384, 1}, "left edge before the moves");
+  ReadWaiting(session.fd);
+  for (int i = 0; i < kMoves; ++i) {
+    session.mouse.Move(20, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  // x 400 after the moves: 16384.5 + (0.5 - 0.5) x 32767
+  ExpectAxes(session.fd, {16384, 16384, 16384}, "in the middle after the moves");
+  int rolls = 0;
+  for (const input_event& event : ReadWaiting(session.fd)) {
+    if (event.type == EV_ABS && event.code == ABS_X) ++rolls;
+  }
+  char text[120];
+  std::snprintf(text, sizeof text, "%d moves at report.interval=1 made %d roll events", kMoves,
+                rolls);
+  Expect(rolls >= kMoves - 1 && rolls <= kMoves, text);
+}
+
+// A configuration of the default preset with report.interval=1, in the machine's own /tmp.
+std::string WriteReportAtOnceConfig() {
+  const std::string path = "/tmp/report-at-once.qvx";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return {};
+  const char* values =
+      "1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 "
+      "1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 "
+      "1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 "
+      "10 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+      "164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161";
+  for (const char* value = values; *value != '\0';) {
+    const std::size_t length = std::strcspn(value, " ");
+    std::fprintf(file, "%.*s\r\n", static_cast<int>(length), value);
+    value += length;
+    if (*value == ' ') ++value;
+  }
+  std::fprintf(file, "[response]\r\nreport.interval=1\r\n");
+  std::fclose(file);
+  return path;
+}
+
 int Run(char* argv[]) {
+  {
+    Session session;
+    if (!StartProgram(session, argv)) return 1;
+    CheckStartsCentred(session);
+    CheckCorners(session);
+    CheckAltRecentres(session);
+    CheckLeftButtonTurnsRoll(session);
+    PrintFigures(session);
+    CheckSigtermEndsIt(session);
+  }
+  // Again, reporting every change of input at once.
+  std::string config = WriteReportAtOnceConfig();
+  Expect(!config.empty(), "the configuration for reports at once is written");
+  if (config.empty()) return 1;
+  std::vector<char*> arguments;
+  for (char** argument = argv; *argument != nullptr; ++argument) arguments.push_back(*argument);
+  std::string option = "--config";
+  arguments.push_back(option.data());
+  arguments.push_back(config.data());
+  arguments.push_back(nullptr);
   Session session;
-  if (!StartProgram(session, argv)) return 1;
-  CheckStartsCentred(session);
-  CheckCorners(session);
-  CheckAltRecentres(session);
-  CheckLeftButtonTurnsRoll(session);
-  PrintFigures(session);
+  if (!StartProgram(session, arguments.data())) return 1;
+  CheckMovesReportedOneForOne(session);
   CheckSigtermEndsIt(session);
   return 0;
 }

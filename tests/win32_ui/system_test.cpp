@@ -81,6 +81,23 @@ TEST(MessageLoopTest, RunEndsAtTerminateAndTimersTickInsideIt) {
   EXPECT_EQ(ticks, 3);
 }
 
+TEST(MessageLoopTest, APreciseTimerTicksInsideTheLoopAndNotOnceStopped) {
+  Application application;
+  Timer timer;
+  timer.SetPrecise(true);
+  timer.SetInterval(2);
+  int ticks = 0;
+  timer.SetOnTimer([&](Component*) {
+    if (++ticks == 5) application.Terminate();
+  });
+  backend::RunMessageLoop(application);
+  EXPECT_EQ(ticks, 5);
+  timer.SetEnabled(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  backend::ProcessMessages();
+  EXPECT_EQ(ticks, 5);
+}
+
 TEST(ModalWindowsTest, MessageBoxShowsItsTextAndTicksGoOnWhileItIsOpen) {
   Timer timer;
   timer.SetInterval(10);

@@ -1,6 +1,7 @@
 // The message loop, nested message processing and the wait for the next message.
 #include <windows.h>
 #include <functional>
+#include <vector>
 
 #include "ui/application.h"
 #include "ui/backend.h"
@@ -137,7 +138,13 @@ void WaitMessage() {
   // (QS_SENDMESSAGE is part of QS_ALLINPUT); MWMO_INPUTAVAILABLE also counts input that an
   // earlier peek saw but left queued.
   if (Application* application = Application::Instance()) application->BeforeWait();
-  MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  // The precise timers are waited on beside the messages.
+  const std::vector<HANDLE> timers = win32::PreciseTimerHandles();
+  const DWORD woken = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(timers.size()), timers.data(),
+                                                  INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + timers.size()) {
+    win32::TickPreciseTimer(timers[woken - WAIT_OBJECT_0]);
+  }
   ProcessMessages();
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ui/types.h"
 
@@ -28,6 +29,11 @@ inline constexpr char kTimerClass[] = "StickvaneTimers";
 void EnsureInitialised();
 // The timers' hidden window goes with the application; a later one makes it again.
 void DestroyTimerWindow();
+// Precise timers run on waitable timers that the message loop waits on beside the messages
+// (SetTimer keeps only about 15 ms): their handles, and the tick of the one whose handle was
+// signalled.
+std::vector<HANDLE> PreciseTimerHandles();
+void TickPreciseTimer(HANDLE handle);
 HINSTANCE Instance();
 
 // The form a control belongs to (the control itself for a form); nullptr outside a form.

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# bench/latency.sh [program]: how soon a move reaches the joystick, and what that costs, per report
+# interval, on a private Xvfb (1280 x 1024). The program is the recording test build
+# (build/linux/tests/e2e_linux/stickvane_e2e by default), which writes each report it sends to a
+# file. For report.interval 50 (the tick alone), 10, 4 and 1 it prints one row:
+#   - the move-to-report time of moves at random moments (median, 90th percentile, worst, in ms),
+#     timed from the XTest move until the reports file grows;
+#   - the program's CPU while nothing happens, and while the mouse moves 1000 times a second
+#     (per cent of one core, from the kernel's per-thread run times).
+# Absolute CPU figures on a shared machine swing from run to run; compare the rows of one run.
+#   STICKVANE_BENCH_MOVES          timed moves per interval (default 40)
+#   STICKVANE_BENCH_ROUND_SECONDS  seconds of idle and of moves (default 10)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=SCRIPTDIR/../scripts/lib/common.sh
+. "$root/scripts/lib/common.sh"
+
+moves="${STICKVANE_BENCH_MOVES:-40}"
+seconds="${STICKVANE_BENCH_ROUND_SECONDS:-10}"
+program="${1:-$root/build/linux/tests/e2e_linux/stickvane_e2e}"
+[ -x "$program" ] || { echo "latency: no program $program (build the linux preset)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+# The reports go to memory where there is a place for it, as a uinput joystick's do.
+reports_dir="$work"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then reports_dir="$(mktemp -d -p /dev/shm)"; fi
+xvfb_pid=""
+app=""
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || stop_process "$xvfb_pid"
+  rm -rf "$work"
+  [ "$reports_dir" = "$work" ] || rm -rf "$reports_dir"
+}
+trap cleanup EXIT
+
+# shellcheck disable=SC2046
+cc -O2 -pthread -o "$work/xtest_input" "$root/bench/idle-and-flood/xtest_input.c" \
+  $(pkg-config --cflags --libs x11 xtst)
+
+start_xvfb "$work" 1280x1024
+export DISPLAY="$xvfb_display"
+export QT_QPA_PLATFORM=xcb
+
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%.0f", sum}'; }
+percent() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN {printf "%.3f", (b - a) / (s * 1e7)}'; }
+
+# The default preset as the program writes it, with the report interval.
+write_config() {  # write_config <file> <interval>
+  {
+    for value in 1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 \
+      1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
+      1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
+      10 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \
+      164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161; do
+      printf '%s\r\n' "$value"
+    done
+    [ "$2" = 50 ] || printf '[response]\r\nreport.interval=%s\r\n' "$2"
+  } >"$1"
+}
+
+printf '%-9s %9s %9s %9s %9s %12s\n' interval median_ms p90_ms worst_ms idle_cpu%% moves_cpu%%
+for interval in 50 10 4 1; do
+  config="$work/interval-$interval.qvx"
+  reports="$reports_dir/reports-$interval"
+  write_config "$config" "$interval"
+  STICKVANE_E2E_REPORTS="$reports" "$program" --config "$config" >>"$work/program.log" 2>&1 &
+  app=$!
+  for _ in $(seq 300); do [ -s "$reports" ] && break; sleep 0.1; done
+  [ -s "$reports" ] || { echo "latency: no report at interval $interval" >&2; exit 1; }
+  sleep 2  # start-up over, window drawn
+  timed=$("$work/xtest_input" latency "$reports" "$moves")
+  a0=$(cpu_ns "$app")
+  sleep "$seconds"
+  a1=$(cpu_ns "$app")
+  "$work/xtest_input" storm 1000 "$seconds"
+  a2=$(cpu_ns "$app")
+  # shellcheck disable=SC2086
+  eval $timed
+  printf '%-9s %9s %9s %9s %9s %12s\n' "$interval" "$median_ms" "$p90_ms" "$worst_ms" \
+    "$(percent "$a0" "$a1" "$seconds")" "$(percent "$a1" "$a2" "$seconds")"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+done

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# latency-e2e.sh <program> <work-folder>: with report.interval=1, a move reaches the joystick
+# within a few milliseconds instead of the next 50 ms tick. Moves at random moments, timed until
+# the program's reports file grows (bench/idle-and-flood/xtest_input.c); only a loose bound is
+# asserted here, the figures belong to bench/latency.sh.
+set -euo pipefail
+program="$1"
+work="$2"
+case_name=latency
+
+mkdir -p "$work"
+log="$work/$case_name.log"
+reports="$work/$case_name.reports"
+rm -f "$reports"
+
+# shellcheck source=SCRIPTDIR/e2e-common.sh
+. "$(dirname "$0")/e2e-common.sh"
+
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+# shellcheck disable=SC2046
+cc -O2 -pthread -o "$work/xtest_input" "$root/bench/idle-and-flood/xtest_input.c" \
+  $(pkg-config --cflags --libs x11 xtst)
+
+config="$work/$case_name.qvx"
+{
+  for value in 1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 \
+    1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
+    1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
+    10 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \
+    164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161; do
+    printf '%s\r\n' "$value"
+  done
+  printf '[response]\r\nreport.interval=1\r\n'
+} >"$config"
+
+export STICKVANE_E2E_REPORTS="$reports"
+start_program "$program" --config "$config"
+wait_until 20 test -s "$reports" || fail "no report"
+timed=$("$work/xtest_input" latency "$reports" 20) || fail "a move was never reported: $timed"
+median=$(sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
+awk -v m="$median" 'BEGIN {exit !(m <= 20)}' ||
+  fail "moves are reported $median ms after they happen (median), not within 20 ms: $timed"
+echo "ok: $case_name ($timed)"
