@@ -45,21 +45,14 @@ export QT_QPA_PLATFORM=xcb
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%.0f", sum}'; }
 percent() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN {printf "%.3f", (b - a) / (s * 1e7)}'; }
 
-# The default preset as the program writes it, with the report interval.
 write_config() {  # write_config <file> <interval>
   {
-    for value in 1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 \
-      1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
-      1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
-      10 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \
-      164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161; do
-      printf '%s\r\n' "$value"
-    done
+    default_preset_config 10
     [ "$2" = 50 ] || printf '[response]\r\nreport.interval=%s\r\n' "$2"
   } >"$1"
 }
 
-printf '%-9s %9s %9s %9s %9s %12s\n' interval median_ms p90_ms worst_ms idle_cpu%% moves_cpu%%
+printf '%-9s %9s %9s %9s %9s %12s\n' interval median_ms p90_ms worst_ms 'idle_cpu%' 'moves_cpu%'
 for interval in 50 10 4 1; do
   config="$work/interval-$interval.qvx"
   reports="$reports_dir/reports-$interval"
@@ -75,8 +68,9 @@ for interval in 50 10 4 1; do
   a1=$(cpu_ns "$app")
   "$work/xtest_input" storm 1000 "$seconds"
   a2=$(cpu_ns "$app")
-  # shellcheck disable=SC2086
-  eval $timed
+  median_ms=$(sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
+  p90_ms=$(sed -n 's/.*p90_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
+  worst_ms=$(sed -n 's/.*worst_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
   printf '%-9s %9s %9s %9s %9s %12s\n' "$interval" "$median_ms" "$p90_ms" "$worst_ms" \
     "$(percent "$a0" "$a1" "$seconds")" "$(percent "$a1" "$a2" "$seconds")"
   kill "$app" 2>/dev/null || true

@@ -160,3 +160,16 @@ build_target() {
     cmake --build --preset "$_preset" --target "$_target"
   fi
 }
+
+# default_preset_config [wheel steps]: the default preset as the program writes a configuration
+# file (the mapping rows page by page, the wheel's step count, the key codes), on stdout; a
+# [response] block may follow.
+default_preset_config() {
+  for value in 1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 \
+    1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
+    1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
+    "${1:-10}" 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \
+    164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161; do
+    printf '%s\r\n' "$value"
+  done
+}

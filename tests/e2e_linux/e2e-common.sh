@@ -64,3 +64,4 @@ expect_pointer() {  # expect_pointer <x> <y> <what>
   wait_until 3 pointer_is "$1" "$2" ||
     fail "$3: expected the pointer at $1,$2, it is at $(xdotool getmouselocation)"
 }
+

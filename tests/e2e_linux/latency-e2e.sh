@@ -23,13 +23,7 @@ cc -O2 -pthread -o "$work/xtest_input" "$root/bench/idle-and-flood/xtest_input.c
 
 config="$work/$case_name.qvx"
 {
-  for value in 1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 \
-    1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
-    1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
-    10 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \
-    164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161; do
-    printf '%s\r\n' "$value"
-  done
+  default_preset_config 10
   printf '[response]\r\nreport.interval=1\r\n'
 } >"$config"
 

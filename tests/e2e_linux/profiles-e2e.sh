@@ -25,18 +25,8 @@ profiles="$XDG_CONFIG_HOME/stickvane/profiles"
 rm -rf "$XDG_CONFIG_HOME"
 mkdir -p "$profiles"
 
-# A configuration as the program writes it: the default preset's rows, then <wheel steps>, then
-# the default key codes.
 write_config() {  # write_config <file> <wheel steps>
-  {
-    for value in 1 2 3 0 0 0 0 0 7 1 2 0 0 0 0 0 100 100 25 100 100 100 100 100 \
-      1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
-      1 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 100 100 100 100 100 100 100 100 \
-      "$2" 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \
-      164 165 0 0 164 165 0 0 0 0 0 0 162 160 163 161; do
-      printf '%s\r\n' "$value"
-    done
-  } >"$1"
+  default_preset_config "$2" >"$1"
 }
 game=stickvane-e2e-game
 write_config "$work/$case_name-start.qvx" 30
