@@ -100,11 +100,22 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
       "position moves the stick");
   sbnNeutral_->OnClick = [this](ui::Component*) { Load(ResponseSettings{}); };
   sbnOk_ = addButton("sbnOk", 135, "OK");
-  sbnOk_->OnClick = [this](ui::Component*) { CloseAccepted(); };
+  sbnOk_->OnClick = [this](ui::Component*) {
+    // A number still being typed is taken as far as the range lets it.
+    SettleEdits(*this);
+    CloseAccepted();
+  };
   sbnCancel_ = addButton("sbnCancel", 230, "Cancel");
   sbnCancel_->OnClick = [this](ui::Component*) { Close(); };
 
   Load(ResponseSettings{});
+}
+
+void TfrmResponse::SettleEdits(ui::Control& parent) {
+  for (const auto& child : parent.Children()) {
+    if (auto* spinner = dynamic_cast<ui::UpDown*>(child.get())) spinner->SettleText();
+    SettleEdits(*child);
+  }
 }
 
 ui::UpDown& TfrmResponse::AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name,

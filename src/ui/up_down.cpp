@@ -92,10 +92,27 @@ void UpDown::WriteAssociate() {
   associate_->SetText(std::to_string(whole) + "." + std::to_string(tenths));
 }
 
-void UpDown::FollowText(const std::string& text) {
+void UpDown::SettleText() {
+  if (associate_ == nullptr || !limitsText_) return;
+  FollowText(associate_->Text(), true);
+  // Text that is no number at all shows the position it left in place.
+  WriteAssociate();
+}
+
+bool UpDown::CanStillReachRange(int value) const {
+  // More digits make value x 10^k plus less than 10^k.
+  if (decimals_ != 0 || value < 0) return false;
+  for (long long scale = 10; value * scale <= max_; scale *= 10) {
+    if (value * scale + scale - 1 >= min_) return true;
+  }
+  return false;
+}
+
+void UpDown::FollowText(const std::string& text, bool settling) {
   bool tooLarge = false;
   const std::optional<int> parsed = ParsePosition(text, decimals_, tooLarge);
-  if (limitsText_ && (tooLarge || (parsed && (*parsed < min_ || *parsed > max_)))) {
+  const bool stillTyping = !settling && parsed && *parsed < min_ && CanStillReachRange(*parsed);
+  if (limitsText_ && !stillTyping && (tooLarge || (parsed && (*parsed < min_ || *parsed > max_)))) {
     // Digits only reach these edits, so a number too large for an int lies above the range.
     SetPosition(tooLarge ? max_ : *parsed);
     WriteAssociate();

@@ -36,9 +36,14 @@ class UpDown : public Control {
   void SetDecimals(int decimals);
   // Off: a number outside the range typed into the associated edit leaves the position as it
   // was (the main window's percent edits). On: it is limited to the range, and the edit shows
-  // the limit at once, so what the edit shows is always what the spinner keeps.
+  // the limit at once, so what the edit shows is what the spinner keeps. A whole number below
+  // the range that more digits can still bring into it ("2" on the way to "200" where the range
+  // starts at 50) is left to the typist until SettleText.
   bool LimitsText() const { return limitsText_; }
   void SetLimitsText(bool limits) { limitsText_ = limits; }
+  // With LimitsText on: the edit's number, whatever is still being typed, limited to the range
+  // and shown; for the moment the values are taken (a dialog's OK).
+  void SettleText();
 
   Edit* Associate() const { return associate_; }
   // Writes the position into the edit at once; nullptr detaches.
@@ -52,7 +57,8 @@ class UpDown : public Control {
 
  private:
   friend class Edit;
-  void FollowText(const std::string& text);
+  void FollowText(const std::string& text, bool settling = false);
+  bool CanStillReachRange(int value) const;
   void WriteAssociate();
   void Step(long long delta);
 

@@ -273,12 +273,34 @@ TEST_F(ResponseTest, WhatAnEditShowsIsWhatOkKeeps) {
     steep.UserType(kCtrlA);
     steep.UserTypeText("35");
     EXPECT_EQ(steep.Text(), "3.0");
+    // A range that starts above one digit: its numbers can be typed digit by digit, and what
+    // is still too small when OK is pressed is taken at the range's start.
+    dialog.Stick().cbxMode->UserSelect(static_cast<int>(StickMode::Spring));
+    const struct {
+      ui::Edit* edit;
+      const char* typed;
+      const char* shown;
+    } typing[] = {
+        {dialog.Stick().edtReturn, "200", "200"},
+        {dialog.Stick().edtGain, "25", "25"},
+        {dialog.Stick().edtGain, "7", "7"},
+    };
+    for (const auto& t : typing) {
+      t.edit->UserType(kCtrlA);
+      t.edit->UserTypeText(t.typed);
+      EXPECT_EQ(t.edit->Text(), t.shown) << t.typed;
+    }
+    EXPECT_EQ(dialog.Stick().updnReturn->Position(), 200);
     dialog.OkButton().UserClick();
+    EXPECT_EQ(dialog.Stick().edtGain->Text(), "10") << "what OK took is shown";
   });
   const ResponseSettings taken = Form().ReadSettings().response;
   EXPECT_EQ(taken.axes[0].deadzone, 50);
   EXPECT_EQ(taken.axes[1].curve, 25);
   EXPECT_EQ(taken.axes[2].curve, 30);
+  EXPECT_EQ(taken.stickMode, StickMode::Spring);
+  EXPECT_EQ(taken.stickReturn, 200);
+  EXPECT_EQ(taken.stickGain, 10);
 }
 
 TEST_F(ResponseTest, TabReachesEverySpinnerThroughItsEdit) {

@@ -6,6 +6,7 @@
 
 #include "emulation/response_shaping.h"
 #include "emulation/stick_motion.h"
+#include "packed_field.h"
 
 namespace stickvane {
 namespace {
@@ -116,7 +117,7 @@ TEST(AxisSmoothingTest, FollowsByRealTimeAndIsOffAtZero) {
   for (const std::int32_t value : {1, 32767, 20000}) {
     JoystickReport report = ReportWithRoll(value);
     off.Apply(0.0, 50.0, report);
-    EXPECT_EQ(report.Analog[0], value);
+    EXPECT_EQ(test::Value(report.Analog[0]), value);
   }
   // The first report is taken as it is; a step is then followed by 1 - e^(-t/tau) of the way,
   // the same after one long report as after many short ones.
@@ -125,15 +126,15 @@ TEST(AxisSmoothingTest, FollowsByRealTimeAndIsOffAtZero) {
     AxisSmoothing smoothing;
     JoystickReport report = ReportWithRoll(16384);
     smoothing.Apply(100.0, tick, report);
-    EXPECT_EQ(report.Analog[0], 16384);
+    EXPECT_EQ(test::Value(report.Analog[0]), 16384);
     const int ticks = static_cast<int>(std::lround(100.0 / tick));
     for (int n = 0; n < ticks; ++n) {
       report = ReportWithRoll(16384 + 10000);
       smoothing.Apply(100.0, tick, report);
     }
-    EXPECT_NEAR(report.Analog[0], 16384 + 10000 * (1.0 - std::exp(-1.0)), 1.0)
+    EXPECT_NEAR(test::Value(report.Analog[0]), 16384 + 10000 * (1.0 - std::exp(-1.0)), 1.0)
         << "reports every " << tick << " ms";
-    EXPECT_EQ(report.Analog[1], 16384);
+    EXPECT_EQ(test::Value(report.Analog[1]), 16384);
   }
 }
 

@@ -98,16 +98,13 @@ TEST_F(StickvaneWithVJoy, WithoutTheDriverTheFirstCompleteFreeDeviceIsFedAndFree
   }
 
   // Right edge and middle height, the middle button down: roll and yaw 32736, pitch 16384 and
-  // button 1 as the tick computes them, on the stand-in's 0..32767 with 16384 its centre
-  // (0 + (v - 1) / 32766 * 32767, rounded: 32736 and 16384 again).
+  // button 1 as the tick computes them, on the stand-in's -1000..1000 with 16384 its centre
+  // (-1000 + (v - 1) / 32766 * 2000, rounded: 998 and 0).
   DesktopInput input;
   ASSERT_TRUE(input.MoveTo(ScreenWidth() - 1, ScreenHeight() / 2));
   ASSERT_TRUE(input.PressMiddle());
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        return UpdateSeen(folder_.Path(), 4, kAxisAtRightEdge, kAxisAtCentre, kAxisAtRightEdge, 1);
-      },
-      kEventTimeoutMs))
+  EXPECT_TRUE(
+      WaitUntil([&] { return UpdateSeen(folder_.Path(), 4, 998, 0, 998, 1); }, kEventTimeoutMs))
       << "last lines: "
       << (LogLines(folder_.Path()).empty() ? "" : LogLines(folder_.Path()).back());
   ASSERT_TRUE(input.ReleaseMiddle());

@@ -112,8 +112,10 @@ class VJoyJoystick final : public JoystickDevice {
 
  private:
   bool LoadInterface() {
-    std::wstring path = ProgramFolder() + kLibraryName;
-    module_ = LoadModuleAt(path);
+    // Without the program's own folder a bare name would be searched for, the current folder
+    // included.
+    const std::wstring folder = ProgramFolder();
+    module_ = folder.empty() ? nullptr : LoadModuleAt(folder + kLibraryName);
     if (module_ == nullptr) {
       const std::wstring installed = InstalledVJoyLibrary();
       if (installed.empty()) {

@@ -4,8 +4,8 @@
 //
 // A line of the description: "<device> <free|busy|missing> <axes> <buttons> [refusing]", the
 // axes as letters of "xyzr" (r: Rz), as "2 free xyz 8"; a refusing device refuses every update.
-// Without the file device 1 is free, with every axis and eight buttons. Every axis runs from 0 to
-// 32767.
+// Without the file device 1 is free, with every axis and eight buttons. Every axis runs from
+// -1000 to 1000, a range unlike the report's, so that a value the program forgot to scale shows.
 #include <windows.h>
 
 #include <array>
@@ -17,8 +17,8 @@
 namespace {
 
 constexpr UINT kDevices = 16;
-constexpr LONG kMinimum = 0;
-constexpr LONG kMaximum = 32767;
+constexpr LONG kMinimum = -1000;
+constexpr LONG kMaximum = 1000;
 
 struct Device {
   int status = 3;  // missing
