@@ -35,12 +35,14 @@ void MotionStick::Update(const StickFeel& feel, const MotionInput& motion, int s
   }
 }
 
+// Before the screen's size is known (no mouse event has been recorded yet) the stick is where
+// it starts, in the middle, not at an end of its travel.
 double MotionStick::NormX() const {
-  return width_ > 0 ? x_ / width_ : 0.0;
+  return width_ > 0 ? x_ / width_ : 0.5;
 }
 
 double MotionStick::NormY() const {
-  return height_ > 0 ? y_ / height_ : 0.0;
+  return height_ > 0 ? y_ / height_ : 0.5;
 }
 
 void AxisSmoothing::Apply(double smoothingMs, double elapsedMs, JoystickReport& report) {

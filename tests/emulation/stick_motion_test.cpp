@@ -20,8 +20,10 @@ StickFeel Feel(StickMode mode, double gain = 1.0, double returnMs = 500.0) {
 
 TEST(MotionStickTest, StartsInTheMiddleAndHoldsWhereTheMotionLeftIt) {
   MotionStick stick;
-  stick.Update(Feel(StickMode::Hold), {}, 0, 0, false, false);  // no screen yet: nothing
-  EXPECT_EQ(stick.NormX(), 0.0);
+  // No screen yet (no mouse event recorded): the middle, not an end of the travel.
+  stick.Update(Feel(StickMode::Hold), {}, 0, 0, false, false);
+  EXPECT_EQ(stick.NormX(), 0.5);
+  EXPECT_EQ(stick.NormY(), 0.5);
   stick.Update(Feel(StickMode::Hold), {200, -100, 50}, kWidth, kHeight, false, false);
   EXPECT_DOUBLE_EQ(stick.X(), 960 + 200);
   EXPECT_DOUBLE_EQ(stick.Y(), 540 - 100);
