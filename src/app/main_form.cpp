@@ -28,7 +28,11 @@ TfrmMain::TfrmMain() : TfrmMain(LayoutOnly{}) {
   // One-shot: started for a report that waits for its time.
   reportTimer_.SetEnabled(false);
   reportTimer_.SetPrecise(true);
-  reportTimer_.SetOnTimer([this](ui::Component*) { SendInputReport(); });
+  reportTimer_.SetOnTimer([this](ui::Component*) {
+    // Input may have come since it was started.
+    platform::CatchUpInput();
+    SendInputReport();
+  });
   FormCreate();
 }
 

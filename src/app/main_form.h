@@ -179,7 +179,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // The Profiles page, refreshed by every look while it shows.
   bool ProfilesPageShowing() const;
   void ProfilesPageShown();
-  void ProfilesLooked();
+  void ShowProfilesPage();
   void ShowProfiles();
   void ShowRunningPrograms();
   std::unique_ptr<JoystickDevice> joystickDevice_;

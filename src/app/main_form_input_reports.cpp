@@ -62,7 +62,6 @@ void TfrmMain::SendInputReport() {
   reportTimer_.SetEnabled(false);
   const InputStatus* status = hooks_.Status();
   if (status == nullptr) return;
-  platform::CatchUpInput();
   inputReported_ = *status;
   TakeMotion();
   if (RunInputReport(*status, emulation_, channel_)) lastReportMs_ = ui::Timer::ClockMs();

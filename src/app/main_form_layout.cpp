@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 398;
-constexpr int kPageWidth = 592;  // inside the page control
-constexpr int kPageHeight = 344;
 constexpr int kBoxHeight = 21;
 constexpr int kAssignmentGroupHeight = 43;
 constexpr int kSlotTop = 15;

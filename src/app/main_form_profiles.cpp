@@ -9,7 +9,8 @@ namespace stickvane {
 
 void TfrmMain::WatchProfiles() {
   if (!profiles_) return;
-  const bool changed = profiles_->Look();
+  // While the page shows, every running program is looked at, for its list of them.
+  const bool changed = profiles_->Look(ProfilesPageShowing());
   // A refused profile is tried again only on the next start of its program.
   const auto& running = profiles_->Running();
   std::erase_if(refusedProfiles_, [&](const std::string& program) {
@@ -17,7 +18,7 @@ void TfrmMain::WatchProfiles() {
                         [&](const std::string& now) { return SameProgram(now, program); });
   });
   if (changed) TakeProfile(profiles_->Current());
-  ProfilesLooked();
+  ShowProfilesPage();
 }
 
 void TfrmMain::ReleaseAllButtons() {

@@ -7,15 +7,12 @@
 #include "app/window_layout.h"
 #include "config/config_file.h"
 #include "config/profile_matching.h"
-#include "platform/running_programs.h"
 #include "platform/show_folder.h"
 
 namespace stickvane {
 
 namespace {
 
-constexpr int kPageWidth = 592;
-constexpr int kPageHeight = 344;
 constexpr int kButtonLeft = 472;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 22;
@@ -25,20 +22,6 @@ constexpr std::string_view kProfileNameMessage =
     "Type the name of the game's program file, such as IL-2.exe.";
 constexpr std::string_view kFolderFailedMessage = "Cannot open the profiles folder.";
 constexpr std::string_view kNoFolderText = "none: the system names no folder for settings";
-
-// Each program once, by the name its profile would have, in alphabetical order.
-std::vector<std::string> RunningProgramNames() {
-  std::vector<std::string> names;
-  for (const platform::RunningProcess& process : platform::RunningProcesses()) {
-    std::string name = ProgramNameOf(process.executable, process.arguments);
-    const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& other) {
-      return SameProgram(other, name);
-    });
-    if (!name.empty() && !known) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end(), ProgramBefore);
-  return names;
-}
 
 }  // namespace
 
@@ -94,12 +77,11 @@ bool TfrmMain::ProfilesPageShowing() const {
 }
 
 void TfrmMain::ProfilesPageShown() {
-  if (!ProfilesPageShowing()) return;
-  ShowProfiles();
-  ShowRunningPrograms();
+  // The running programs are looked at now, not a second later.
+  if (ProfilesPageShowing()) WatchProfiles();
 }
 
-void TfrmMain::ProfilesLooked() {
+void TfrmMain::ShowProfilesPage() {
   if (!ProfilesPageShowing()) return;
   ShowProfiles();
   ShowRunningPrograms();
@@ -135,13 +117,14 @@ void TfrmMain::ShowProfiles() {
 }
 
 void TfrmMain::ShowRunningPrograms() {
-  std::vector<std::string> names = RunningProgramNames();
+  if (!profiles_) return;
+  const std::vector<std::string>& names = profiles_->ProgramNames();
   if (names == cbxProfilePrograms_->Items()) return;
   // The choice stays on the same program while the list around it changes.
   const int index = cbxProfilePrograms_->ItemIndex();
   const std::string chosen =
       index == ui::ComboBox::kNoItem ? "" : cbxProfilePrograms_->Items()[index];
-  cbxProfilePrograms_->SetItems(std::move(names));
+  cbxProfilePrograms_->SetItems(names);
   const auto& items = cbxProfilePrograms_->Items();
   const auto found = std::find(items.begin(), items.end(), chosen);
   if (!chosen.empty() && found != items.end())

@@ -33,26 +33,28 @@ const Profile* ProfileWatch::ProfileOf(std::string_view program) const {
   return nullptr;
 }
 
-bool ProfileWatch::Look() {
+bool ProfileWatch::Look(bool everyProgram) {
   ReadFolderIfChanged();
   std::vector<std::string> running;
-  if (!profiles_.empty()) {
+  if (!profiles_.empty() || everyProgram) {
+    programNames_.clear();
     for (const platform::RunningProcess& process : platform::RunningProcesses()) {
-      const Profile* profile = ProfileOf(ProgramNameOf(process.executable, process.arguments));
-      if (profile != nullptr &&
-          std::find(running.begin(), running.end(), profile->program) == running.end()) {
-        running.push_back(profile->program);
-      }
+      std::string name = ProgramNameOf(process.executable, process.arguments);
+      const auto same = [&](const std::string& other) { return SameProgram(other, name); };
+      if (name.empty() || std::any_of(programNames_.begin(), programNames_.end(), same)) continue;
+      if (const Profile* profile = ProfileOf(name)) running.push_back(profile->program);
+      programNames_.push_back(std::move(name));
     }
+    std::sort(programNames_.begin(), programNames_.end(), ProgramBefore);
   }
   return active_.Update(running);
 }
 
 std::optional<Profile> ProfileWatch::Current() const {
+  // Every program in force has its profile among those read: the look that read them named it.
   const auto program = active_.Current();
-  if (!program) return std::nullopt;
-  if (const Profile* profile = ProfileOf(*program)) return *profile;
-  return Profile{*program, folder_ / (*program + ".qvx")};
+  const Profile* profile = program ? ProfileOf(*program) : nullptr;
+  return profile ? std::optional(*profile) : std::nullopt;
 }
 
 }  // namespace stickvane

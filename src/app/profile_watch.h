@@ -21,8 +21,8 @@ class ProfileWatch {
   explicit ProfileWatch(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   // One look; true when the profile in force changed. Without a profile in the folder no
-  // process is looked at.
-  bool Look();
+  // process is looked at, unless `everyProgram` asks for the names of all of them.
+  bool Look(bool everyProgram = false);
 
   // The profile in force; nothing while no program with a profile runs.
   std::optional<Profile> Current() const;
@@ -30,6 +30,9 @@ class ProfileWatch {
   // The programs with a profile running now, in the order they started.
   const std::vector<std::string>& Running() const { return active_.Running(); }
   const std::filesystem::path& Folder() const { return folder_; }
+  // Every running program, each once by the name its profile would have, in alphabetical order,
+  // as the last look that looked at the processes found them.
+  const std::vector<std::string>& ProgramNames() const { return programNames_; }
 
  private:
   void ReadFolderIfChanged();
@@ -39,6 +42,7 @@ class ProfileWatch {
   std::optional<std::filesystem::file_time_type> readAt_;
   bool folderRead_ = false;
   std::vector<Profile> profiles_;
+  std::vector<std::string> programNames_;
   ActiveProfiles active_;
 };
 

@@ -14,6 +14,10 @@
 
 namespace stickvane {
 
+// The area a page of the main window's page control gives its controls.
+inline constexpr int kPageWidth = 592;
+inline constexpr int kPageHeight = 344;
+
 // Labels fit themselves to their caption on a real display; this is the size the layout plans
 // for, at 8 points of the windows' font.
 ui::Label& AddLabel(ui::Control& parent, std::string name, int left, int top, std::string caption);

@@ -45,7 +45,6 @@ struct State {
   std::vector<RunningProcess> running;
   int processLooks = 0;
   std::filesystem::path profilesFolder;
-  int inputDelayLimitMs = -1;  // -1: never limited
   std::vector<std::filesystem::path> shownFolders;
   bool noFileManager = false;
 };

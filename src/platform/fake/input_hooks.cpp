@@ -29,9 +29,8 @@ InstalledHook::~InstalledHook() {
   Slot(kind_) = nullptr;
 }
 
-void LimitInputDelay(int ms) {
-  fake::TheState().inputDelayLimitMs = ms;
-}
+// Fake input reaches the procedures at once.
+void LimitInputDelay(int) {}
 
 void CatchUpInput(CatchUpReach) {
   fake::Record("catch up input");
