@@ -174,7 +174,13 @@ class Recorder final : public RecordSink {
     }
     records.push_back(entry);
   }
+  void Motion(double dx, double dy) override {
+    motionX += dx;
+    motionY += dy;
+  }
   std::vector<Delivered> records;
+  double motionX = 0;
+  double motionY = 0;
 };
 
 class TranslatorTest : public ::testing::Test {
@@ -372,6 +378,79 @@ TEST_F(TranslatorTest, WheelNotchesAre120EachAndHighResolutionTurnsAreSummedToNo
   EXPECT_EQ(Delta(recorder.records[0]), 273 * 120);
 }
 
+// What libinput hands on: motion in fractions of a pixel with and without acceleration, a pen's
+// places, scrolling in 1/120 notch or in motion units, keys without repeats.
+TEST_F(TranslatorTest, LibinputMotionMovesThePointerInWholePixelsAndTheStickByItsOwnCounts) {
+  struct Step {
+    double dx, dy, rawDx, rawDy;
+    int x, y;          // the pointer after the step
+    std::size_t moves;  // move records so far
+  };
+  const Step steps[] = {
+      {0.4, 0, 0.2, 0, 960, 540, 0},      // short of a pixel: no move, but the stick's motion
+      {0.4, 0, 0.2, 0, 960, 540, 0},
+      {0.4, -2.5, 0.2, -1, 961, 538, 1},  // the parts add up to a pixel
+      {-3000, 0, -1500, 0, 0, 538, 2},    // held inside the screen
+  };
+  for (const Step& s : steps) {
+    translator.PointerMotion(mouse, s.dx, s.dy, s.rawDx, s.rawDy);
+    EXPECT_EQ(translator.Position().x, s.x) << s.dx;
+    EXPECT_EQ(translator.Position().y, s.y) << s.dy;
+    EXPECT_EQ(recorder.records.size(), s.moves) << s.dx;
+  }
+  EXPECT_DOUBLE_EQ(recorder.motionX, -1499.4);
+  EXPECT_DOUBLE_EQ(recorder.motionY, -1);
+
+  // A pen: its first place after coming near is a jump, not motion; then the differences are.
+  DeviceState pen;
+  recorder.motionX = recorder.motionY = 0;
+  translator.PointerAt(pen, 100.7, 200.2);
+  EXPECT_EQ(translator.Position().x, 100);
+  EXPECT_EQ(translator.Position().y, 200);
+  translator.PointerAt(pen, 130.7, 190.2);
+  EventTranslator::PenLeft(pen);
+  translator.PointerAt(pen, 1000, 1000);
+  translator.PointerAt(pen, 5000, -10);
+  EXPECT_DOUBLE_EQ(recorder.motionX, 30 + 4000);
+  EXPECT_DOUBLE_EQ(recorder.motionY, -10 - 1010);
+  EXPECT_EQ(translator.Position().x, 1919);
+  EXPECT_EQ(translator.Position().y, 0);
+}
+
+TEST_F(TranslatorTest, LibinputScrollingBecomesWholeNotchesAndHeldKeysAreLetGo) {
+  translator.Scroll(mouse, false, 60);
+  EXPECT_TRUE(recorder.records.empty());
+  translator.Scroll(mouse, false, 90);   // 150: one notch, 30 carried
+  translator.Scroll(mouse, false, -270);  // -240: two back
+  translator.Scroll(mouse, true, 125);
+  translator.Scroll(mouse, false, 1e300);  // capped, as the kernel's are
+  ASSERT_EQ(recorder.records.size(), 4u);
+  EXPECT_EQ(recorder.records[0].message, win::WM_MOUSEWHEEL);
+  EXPECT_EQ(Delta(recorder.records[0]), 120);
+  EXPECT_EQ(Delta(recorder.records[1]), -240);
+  EXPECT_EQ(recorder.records[2].message, win::WM_MOUSEHWHEEL);
+  EXPECT_EQ(Delta(recorder.records[2]), 120);
+  EXPECT_EQ(Delta(recorder.records[3]), 273 * 120);
+
+  recorder.records.clear();
+  translator.KeyChange(mouse, BTN_LEFT, true);
+  translator.KeyChange(mouse, KEY_Q, true);
+  translator.KeyChange(mouse, KEY_W, true);
+  translator.KeyChange(mouse, KEY_W, false);
+  translator.KeyChange(mouse, KEY_MAX + 1, true);  // no such key: passed over
+  ASSERT_EQ(recorder.records.size(), 4u);
+  EXPECT_EQ(recorder.records[0].message, win::WM_LBUTTONDOWN);
+  EXPECT_EQ(recorder.records[1].key.vkCode, 'Q');
+  recorder.records.clear();
+  translator.ReleaseHeld(mouse);
+  ASSERT_EQ(recorder.records.size(), 2u);  // in the order of their codes: keys first
+  EXPECT_EQ(recorder.records[0].message, win::WM_KEYUP);
+  EXPECT_EQ(recorder.records[0].key.vkCode, 'Q');
+  EXPECT_EQ(recorder.records[1].message, win::WM_LBUTTONUP);
+  translator.ReleaseHeld(mouse);
+  EXPECT_EQ(recorder.records.size(), 2u);
+}
+
 TEST_F(TranslatorTest, KeysBecomeKeyboardRecordsWithTheMessagesWindowsSends) {
   DeviceState keyboard;
   Send(EV_KEY, KEY_A, 1, &keyboard);
@@ -408,8 +487,9 @@ TEST_F(TranslatorTest, KeysBecomeKeyboardRecordsWithTheMessagesWindowsSends) {
 
 // A device reporting these codes, as the kernel would describe it, without a device.
 linux_input::EvdevPtr Describe(std::initializer_list<std::pair<unsigned, unsigned>> codes,
-                               int vendor = 0x046d, int product = 0xc077) {
-  DeviceDescription description{"", BUS_USB, vendor, product, 1, {}, {}};
+                               int vendor = 0x046d, int product = 0xc077,
+                               std::vector<unsigned> properties = {}) {
+  DeviceDescription description{"", BUS_USB, vendor, product, 1, {}, std::move(properties)};
   for (const auto& [type, code] : codes)
     description.codes.push_back({type, code, 0, type == EV_ABS ? 65535 : 0});
   return platform::Describe(description);
@@ -418,6 +498,7 @@ linux_input::EvdevPtr Describe(std::initializer_list<std::pair<unsigned, unsigne
 TEST(DeviceRolesTest, DevicesAreToldByWhatTheyReport) {
   const auto mouse = platform::Describe(test_devices::Mouse());
   const auto keyboard = platform::Describe(test_devices::Keyboard());
+  const auto touchpad = platform::Describe(test_devices::Touchpad());
   const auto combo = Describe({{EV_REL, REL_X},
                                {EV_REL, REL_Y},
                                {EV_KEY, BTN_LEFT},
@@ -425,7 +506,15 @@ TEST(DeviceRolesTest, DevicesAreToldByWhatTheyReport) {
                                {EV_KEY, KEY_A},
                                {EV_KEY, KEY_Z},
                                {EV_KEY, KEY_M}});
-  const auto tablet = Describe({{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_LEFT}});
+  const auto absolutePointer = Describe({{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_LEFT}});
+  const auto pen = Describe(
+      {{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_TOOL_PEN}, {EV_KEY, BTN_TOUCH}});
+  const auto touchscreen = Describe({{EV_ABS, ABS_X},
+                                     {EV_ABS, ABS_Y},
+                                     {EV_KEY, BTN_TOUCH},
+                                     {EV_KEY, BTN_TOOL_FINGER},
+                                     {EV_ABS, ABS_MT_POSITION_X}},
+                                    0x1234, 0x1, {INPUT_PROP_DIRECT});
   const auto powerButton = Describe({{EV_KEY, KEY_POWER}});
   const auto wheelOnly = Describe({{EV_REL, REL_WHEEL}, {EV_KEY, KEY_VOLUMEUP}});
   const auto ownJoystick =
@@ -435,27 +524,36 @@ TEST(DeviceRolesTest, DevicesAreToldByWhatTheyReport) {
   const auto sameVendorOtherProduct =
       Describe({{EV_REL, REL_X}, {EV_REL, REL_Y}, {EV_KEY, BTN_LEFT}}, 0x5356, 0x0001);
 
+  // Touchpads and tablets need libinput to make sense of touches and pens; mice and keyboards
+  // are read straight from the kernel where libinput takes no device.
   struct Case {
     const char* name;
     const libevdev* device;
-    bool mouse, keyboard, wanted;
+    bool mouse, keyboard, touchpad, tablet, wanted, withoutLibinput;
   };
   const Case cases[] = {
-      {"mouse", mouse.get(), true, false, true},
-      {"keyboard", keyboard.get(), false, true, true},
-      {"keyboard with a pointer", combo.get(), true, true, true},
-      {"absolute pointer", tablet.get(), false, false, false},
-      {"power button", powerButton.get(), false, false, false},
-      {"media keys with a wheel", wheelOnly.get(), false, false, false},
-      {"our joystick", ownJoystick.get(), true, false, false},
-      {"our pointer", ownPointer.get(), false, false, false},
-      {"another product of the same vendor id", sameVendorOtherProduct.get(), true, false, true},
+      {"mouse", mouse.get(), true, false, false, false, true, true},
+      {"keyboard", keyboard.get(), false, true, false, false, true, true},
+      {"keyboard with a pointer", combo.get(), true, true, false, false, true, true},
+      {"touchpad", touchpad.get(), false, false, true, false, true, false},
+      {"absolute pointer", absolutePointer.get(), false, false, false, true, true, false},
+      {"pen tablet", pen.get(), false, false, false, true, true, false},
+      {"touchscreen", touchscreen.get(), false, false, false, false, false, false},
+      {"power button", powerButton.get(), false, false, false, false, false, false},
+      {"media keys with a wheel", wheelOnly.get(), false, false, false, false, false, false},
+      {"our joystick", ownJoystick.get(), true, false, false, false, false, false},
+      {"our pointer", ownPointer.get(), false, false, false, true, false, false},
+      {"another product of the same vendor id", sameVendorOtherProduct.get(), true, false, false,
+       false, true, true},
   };
   for (const Case& c : cases) {
     const DeviceRoles roles = RolesOf(c.device);
     EXPECT_EQ(roles.mouse, c.mouse) << c.name;
     EXPECT_EQ(roles.keyboard, c.keyboard) << c.name;
+    EXPECT_EQ(roles.touchpad, c.touchpad) << c.name;
+    EXPECT_EQ(roles.tablet, c.tablet) << c.name;
     EXPECT_EQ(roles.Wanted(), c.wanted) << c.name;
+    EXPECT_EQ(roles.ReadableWithoutLibinput(), c.withoutLibinput) << c.name;
   }
 }
 

@@ -23,6 +23,16 @@ DeviceRoles RolesOf(const libevdev* device) {
   roles.mouse = libevdev_has_event_code(device, EV_REL, REL_X) &&
                 libevdev_has_event_code(device, EV_REL, REL_Y) &&
                 libevdev_has_event_code(device, EV_KEY, BTN_LEFT);
+  const bool absolute = libevdev_has_event_code(device, EV_ABS, ABS_X) &&
+                        libevdev_has_event_code(device, EV_ABS, ABS_Y);
+  const bool onScreen = libevdev_has_property(device, INPUT_PROP_DIRECT) != 0;
+  const bool pen = libevdev_has_event_code(device, EV_KEY, BTN_TOOL_PEN) ||
+                   libevdev_has_event_code(device, EV_KEY, BTN_STYLUS);
+  roles.touchpad = absolute && !onScreen && !pen &&
+                   libevdev_has_event_code(device, EV_KEY, BTN_TOOL_FINGER) &&
+                   libevdev_has_event_code(device, EV_KEY, BTN_TOUCH);
+  roles.tablet =
+      absolute && !roles.touchpad && (pen || libevdev_has_event_code(device, EV_KEY, BTN_LEFT));
   roles.keyboard = std::all_of(kLetterKeys.begin(), kLetterKeys.end(), [&](unsigned code) {
     return libevdev_has_event_code(device, EV_KEY, code) != 0;
   });

@@ -1,6 +1,7 @@
 #include "platform/linux/kernel_event_translator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -108,11 +109,63 @@ void EventTranslator::DeliverWheel(unsigned message, int notches) {
 
 void EventTranslator::FlushMotion(DeviceState& device) {
   if (device.pendingX == 0 && device.pendingY == 0) return;
-  sink_.Motion(device.pendingX, device.pendingY);
+  sink_.Motion(static_cast<double>(device.pendingX), static_cast<double>(device.pendingY));
   position_ = {ClampX(position_.x + device.pendingX), ClampY(position_.y + device.pendingY)};
   device.pendingX = 0;
   device.pendingY = 0;
   DeliverMove(0);
+}
+
+void EventTranslator::PointerMotion(DeviceState& device, double dx, double dy, double rawDx,
+                                    double rawDy) {
+  if (rawDx != 0 || rawDy != 0) sink_.Motion(rawDx, rawDy);
+  // The pointer moves in whole pixels; what is left over counts towards the next motion, so
+  // slow motion still gets somewhere.
+  device.motionRemainderX += dx;
+  device.motionRemainderY += dy;
+  const double wholeX = std::trunc(device.motionRemainderX);
+  const double wholeY = std::trunc(device.motionRemainderY);
+  if (wholeX == 0 && wholeY == 0) return;
+  device.motionRemainderX -= wholeX;
+  device.motionRemainderY -= wholeY;
+  position_ = {ClampX(position_.x + static_cast<std::int64_t>(std::clamp(wholeX, -1e9, 1e9))),
+               ClampY(position_.y + static_cast<std::int64_t>(std::clamp(wholeY, -1e9, 1e9)))};
+  DeliverMove(0);
+}
+
+void EventTranslator::PointerAt(DeviceState& device, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (device.penPlaced) sink_.Motion(x - device.penX, y - device.penY);
+  device.penPlaced = true;
+  device.penX = x;
+  device.penY = y;
+  const auto pixel = [](double v) {
+    return static_cast<std::int64_t>(std::floor(std::clamp(v, -1e9, 1e9)));
+  };
+  position_ = {ClampX(pixel(x)), ClampY(pixel(y))};
+  DeliverMove(0);
+}
+
+void EventTranslator::KeyChange(DeviceState& device, unsigned code, bool down) {
+  if (code >= KEY_CNT) return;
+  device.held.set(code, down);
+  HandleKey(code, down ? 1 : 0);
+}
+
+void EventTranslator::Scroll(DeviceState& device, bool horizontal, double v120) {
+  if (!std::isfinite(v120)) return;
+  double& remainder = horizontal ? device.hscrollRemainder : device.scrollRemainder;
+  remainder += v120;
+  const double notches = std::trunc(remainder / kWheelNotch);
+  remainder -= notches * kWheelNotch;
+  DeliverWheel(horizontal ? win::WM_MOUSEHWHEEL : win::WM_MOUSEWHEEL,
+               static_cast<int>(std::clamp(notches, -1e6, 1e6)));
+}
+
+void EventTranslator::ReleaseHeld(DeviceState& device) {
+  for (unsigned code = 0; code < KEY_CNT; ++code) {
+    if (device.held.test(code)) KeyChange(device, code, false);
+  }
 }
 
 void EventTranslator::MoveTo(int x, int y, win::DWORD flags) {

@@ -2,9 +2,12 @@
 // What the kernel input source makes of the events it reads, apart from reading them: key and
 // button changes, wheel notches and one pointer summed from every mouse's relative motion,
 // handed on as records of the Windows layout with the Windows message codes, as the X11 source
-// builds them. No device is needed, so tests feed it events of their own.
+// builds them. It takes the kernel's own events, and what libinput makes of them (motion with
+// the desktop's acceleration, a tablet's place, scrolling). No device is needed, so tests feed
+// it events of their own.
 #include <linux/input.h>
 
+#include <bitset>
 #include <cstdint>
 
 #include "hook/win_types.h"
@@ -19,8 +22,8 @@ namespace stickvane::platform::evdev {
 class RecordSink {
  public:
   virtual void Deliver(HookKind kind, unsigned message, const void* record) = 0;
-  // A mouse's own motion in counts, as the device reported it.
-  virtual void Motion(std::int64_t /*dx*/, std::int64_t /*dy*/) {}
+  // A mouse's own motion in counts, as the device reported it, before any acceleration.
+  virtual void Motion(double /*dx*/, double /*dy*/) {}
 
  protected:
   ~RecordSink() = default;
@@ -38,6 +41,18 @@ struct DeviceState {
   // High-resolution turns short of a whole notch, in 1/120 notch.
   int wheelRemainder = 0;
   int hwheelRemainder = 0;
+
+  // Read through libinput: motion short of a whole pixel, scrolling short of a notch (in
+  // 1/120 notch), a pen's last place (for its motion), and the keys and buttons held down, let
+  // go when the device goes.
+  double motionRemainderX = 0;
+  double motionRemainderY = 0;
+  double scrollRemainder = 0;
+  double hscrollRemainder = 0;
+  bool penPlaced = false;
+  double penX = 0;
+  double penY = 0;
+  std::bitset<KEY_CNT> held;
 };
 
 class EventTranslator {
@@ -57,9 +72,27 @@ class EventTranslator {
   // so it is dropped too (key states come again from the device's state).
   static void DropFrame(DeviceState& device);
 
+  // Motion as libinput gives it: `dx`, `dy` with the desktop's acceleration move the pointer,
+  // `rawDx`, `rawDy` without it are the motion the stick modes follow.
+  void PointerMotion(DeviceState& device, double dx, double dy, double rawDx, double rawDy);
+  // An absolute pointer or a pen at a place in pixels of the screen; its motion is the
+  // difference from its place before, none for the first place after it came near.
+  void PointerAt(DeviceState& device, double x, double y);
+  // A pen went out of reach: its next place is not motion.
+  static void PenLeft(DeviceState& device) { device.penPlaced = false; }
+  // A key or button by its kernel code, as libinput reports it (no repeats).
+  void KeyChange(DeviceState& device, unsigned code, bool down);
+  // Scrolling in 1/120 notch, positive forward (away from the user) or right; whole notches go
+  // on as wheel records, the rest waits for more in the same direction.
+  void Scroll(DeviceState& device, bool horizontal, double v120);
+  // Lets go of every key and button the device holds, as when it is unplugged.
+  void ReleaseHeld(DeviceState& device);
+
   // Puts the pointer on a pixel (held inside the screen) and reports it as a move with `flags`.
   void MoveTo(int x, int y, win::DWORD flags);
   win::POINT Position() const { return position_; }
+  int ScreenWidth() const { return width_; }
+  int ScreenHeight() const { return height_; }
 
  private:
   void FlushMotion(DeviceState& device);

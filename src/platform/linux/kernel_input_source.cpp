@@ -18,6 +18,8 @@
 
 #include "platform/linux/evdev_handles.h"
 #include "platform/linux/kernel_device_roles.h"
+#include "platform/linux/libinput_context.h"
+#include "platform/linux/libinput_events.h"
 #include "platform/linux/motion_collector.h"
 #include "platform/linux/own_device_ids.h"
 #include "platform/linux/screen_metrics.h"
@@ -64,6 +66,7 @@ struct InputSource::Device {
   linux_input::EvdevPtr evdev;  // after the descriptor it reads, so it goes first
   DeviceRoles roles;
   DeviceState state;
+  libinput_device* libinput = nullptr;  // null for a device read straight from the kernel
   bool syncing = false;  // catching up with the device's state after the kernel dropped events
   std::unique_ptr<EventLoopWatch> watch;  // last, so it stops watching before the close
 };
@@ -104,6 +107,10 @@ InputSource::InputSource(UdevOwner context, UdevMonitorOwner monitor)
   }
   // The session's keyboard layout names the keys, as the X server's does for the X11 source.
   translator_.SetKeyLayout(KernelKeyLayout::ForSystem());
+  libinput_ = std::make_unique<LibinputContext>();
+  if (libinput_->Valid()) {
+    libinputWatch_ = std::make_unique<EventLoopWatch>(libinput_->Fd(), [this] { ReadLibinput(); });
+  }
   // Made before the scan, so the scan already passes it over.
   if (!pointer_->Open()) pointer_.reset();
   ScanDevices();
@@ -111,7 +118,10 @@ InputSource::InputSource(UdevOwner context, UdevMonitorOwner monitor)
 
 InputSource::~InputSource() {
   monitorWatch_.reset();
+  libinputWatch_.reset();
+  // libinput closes its copies of the descriptors as it goes; nothing is delivered meanwhile.
   devices_.clear();
+  libinput_.reset();
 }
 
 void InputSource::WatchScreen(QScreen* screen) {
@@ -163,9 +173,13 @@ void InputSource::ScanDevices() {
     failure = error;
     failedOnMouse = mouse;
   }
+  // What adding the devices queued (their announcements) is taken now: libinput's descriptor
+  // tells only of what is still to come.
+  ReadLibinput();
 
-  const bool haveMouse =
-      std::any_of(devices_.begin(), devices_.end(), [](const auto& d) { return d->roles.mouse; });
+  const bool haveMouse = std::any_of(devices_.begin(), devices_.end(), [](const auto& d) {
+    return d->roles.mouse || d->roles.touchpad || d->roles.tablet;
+  });
   if (haveMouse) {
     problem_.clear();
   } else if (failure != 0) {
@@ -199,6 +213,14 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
   entry->evdev.reset(evdev);
   entry->roles = RolesOf(evdev);
   if (!entry->roles.Wanted()) return false;
+  if (libinput_->Valid()) {
+    entry->libinput = libinput_->Add(node, entry->fd.Get(), &entry->state);
+    if (entry->libinput != nullptr) {
+      devices_.push_back(std::move(entry));
+      return true;
+    }
+  }
+  if (!entry->roles.ReadableWithoutLibinput()) return false;
   entry->state.hiResWheel = libevdev_has_event_code(evdev, EV_REL, REL_WHEEL_HI_RES) != 0;
   entry->state.hiResHWheel = libevdev_has_event_code(evdev, EV_REL, REL_HWHEEL_HI_RES) != 0;
 
@@ -241,7 +263,9 @@ bool InputSource::ReadDevice(Device& device) {
 void InputSource::ReadAll() {
   for (std::size_t i = 0; i < devices_.size();) {
     Device& device = *devices_[i];
-    if (!ReadDevice(device)) {
+    // libinput reads its devices through the same open file; reading them here would steal
+    // its events.
+    if (device.libinput == nullptr && !ReadDevice(device)) {
       DropDevice(device);
       continue;
     }
@@ -249,13 +273,37 @@ void InputSource::ReadAll() {
   }
 }
 
+void InputSource::ReadLibinput() {
+  if (!libinput_->Valid()) return;
+  libinput_->Dispatch();
+  // A flood is worked off over several turns, as a device's is.
+  for (int handled = 0; handled < kEventsPerTurn * 4; ++handled) {
+    libinput_event* event = libinput_->Next();
+    if (event == nullptr) return;
+    TranslateLibinputEvent(event, translator_);
+    libinput_event_destroy(event);
+  }
+  if (libinputWatch_) libinputWatch_->RunAgainSoon();
+}
+
 void InputSource::CatchUp(bool /*sentToo*/) {
   // A device's events are in its descriptor as soon as the kernel has them.
   ReadAll();
+  ReadLibinput();
 }
 
 void InputSource::ReleaseHeld(Device& device) {
   // A key or button held while its device went away would otherwise stay down for good.
+  if (device.libinput != nullptr) {
+    // libinput's own releases may still be queued behind what it read before; they are passed
+    // over, as the device's state is taken back first.
+    ReadLibinput();
+    translator_.ReleaseHeld(device.state);
+    libinput_device_set_user_data(device.libinput, nullptr);
+    LibinputContext::Remove(device.libinput);
+    device.libinput = nullptr;
+    return;
+  }
   for (unsigned code = 0; code <= KEY_MAX; ++code) {
     if (libevdev_get_event_value(device.evdev.get(), EV_KEY, code) == 0) continue;
     input_event release{};
@@ -300,8 +348,8 @@ void InputSource::Deliver(HookKind kind, unsigned message, const void* record) {
   registrations_.Call(kind, message, record);
 }
 
-void InputSource::Motion(std::int64_t dx, std::int64_t dy) {
-  AddMouseMotion(static_cast<double>(dx), static_cast<double>(dy));
+void InputSource::Motion(double dx, double dy) {
+  AddMouseMotion(dx, dy);
 }
 
 void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {

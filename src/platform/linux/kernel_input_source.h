@@ -1,9 +1,12 @@
 #pragma once
 // The hooks' events read from the kernel's input devices (/dev/input/event*), below any
 // display server, for Wayland sessions where an X11 client sees nothing of the other programs'
-// input. Every mouse and keyboard is read without grabbing it, so the desktop still gets every
-// event; devices plugged in later are followed through udev. Wayland tells no program where the
-// pointer is, so the source keeps a pointer of its own inside the primary screen.
+// input. Every mouse, touchpad, trackpoint, tablet and keyboard is read without grabbing it, so
+// the desktop still gets every event; devices plugged in later are followed through udev. They
+// are read through libinput, as the compositor reads them; where libinput takes a device not
+// (no udevd has classified it), mice and keyboards are read straight from the kernel. Wayland
+// tells no program where the pointer is, so the source keeps a pointer of its own inside the
+// primary screen.
 // Runs on the user-interface thread, from Qt's event loop: nothing runs while no event comes.
 #include <array>
 #include <cstdint>
@@ -28,6 +31,8 @@ class UinputPointer;
 }
 
 namespace stickvane::platform::evdev {
+
+class LibinputContext;
 
 // Opens with the first registered procedure unless udev cannot be used. A source that can read
 // no mouse still opens: devices may come later, and Problem() says why there is none now.
@@ -65,7 +70,7 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   static std::unique_ptr<InputSource> Open();
 
   void Deliver(HookKind kind, unsigned message, const void* record) override;
-  void Motion(std::int64_t dx, std::int64_t dy) override;
+  void Motion(double dx, double dy) override;
 
   void ScanDevices();
   // Opens and keeps a device when it is a mouse or a keyboard. When it cannot be opened,
@@ -76,6 +81,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   bool ReadDevice(Device& device);
   void ReleaseHeld(Device& device);
   void DropDevice(Device& device);
+  // Takes a bounded batch of libinput's events.
+  void ReadLibinput();
   void ReadMonitor();
   // Reads every device's waiting events, a bounded batch from each.
   void ReadAll();
@@ -86,6 +93,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   UdevMonitorOwner monitor_;
   std::unique_ptr<QObject> context_;  // owns the connections to Qt's signals
   std::unique_ptr<EventLoopWatch> monitorWatch_;
+  std::unique_ptr<LibinputContext> libinput_;  // before the devices it reads, so it goes last
+  std::unique_ptr<EventLoopWatch> libinputWatch_;
   std::vector<std::unique_ptr<Device>> devices_;
   EventTranslator translator_;
   std::unique_ptr<UinputPointer> pointer_;
