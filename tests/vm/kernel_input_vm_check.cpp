@@ -4,6 +4,10 @@
 // later is read too, and its held button let go when it is unplugged; Stickvane's own joystick
 // and pointer are never read. Prints the source's processor time while a mouse moves at
 // 1000 events a second and while nothing happens. Exit status 0 when every check holds.
+//
+// With --libinput the guest runs udev, as a desktop does, so the source reads its devices
+// through libinput: the pointer then moves as the desktop's accelerated pointer does (checked by
+// direction), the mouse's own counts stay exact, and a touchpad moves the pointer and scrolls.
 #include <linux/input.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -52,6 +56,7 @@ struct Seen {
   win::KBDLLHOOKSTRUCT key{};
 };
 std::vector<Seen> gSeen;
+bool gLibinput = false;  // udev runs and the devices are read through libinput
 
 win::LRESULT RecordMouse(int, win::WPARAM message, win::LPARAM record) {
   gSeen.push_back({HookKind::Mouse, static_cast<unsigned>(message),
@@ -177,6 +182,7 @@ struct Rig {
   platform::UinputJoystick joystick;
   std::unique_ptr<TestDevice> mouse;
   std::unique_ptr<TestDevice> keyboard;
+  std::unique_ptr<TestDevice> touchpad;  // only with udev: libinput alone reads it
   std::unique_ptr<platform::Library> library;
   InputStatus* status = nullptr;
   void* registrations[4] = {};
@@ -191,8 +197,13 @@ void MakeDevices(Rig& rig) {
   Expect(rig.joystick.Open(), "our joystick opens: " + rig.joystick.LastError());
   rig.mouse = MakeMouse("Stickvane Test Mouse");
   rig.keyboard = MakeKeyboard();
+  if (gLibinput) rig.touchpad = std::make_unique<TestDevice>(test_devices::Touchpad());
   Pump(300);
   CheckUdevSaysJoystick();
+  if (gLibinput) {
+    Expect(HasProperty(UdevInputProperties("Stickvane Test Touchpad"), "ID_INPUT_TOUCHPAD=1"),
+           "udev: the touchpad is a touchpad");
+  }
 }
 
 // The source is read two ways at once: as the hooks' records, and through the real hook library
@@ -240,10 +251,15 @@ void CheckMotion(Rig& rig) {
   Expect(PumpUntil([] { return !gSeen.empty(); }), "a move arrives");
   if (!gSeen.empty()) {
     ExpectEq(gSeen[0].message, win::WM_MOUSEMOVE, "move message");
-    ExpectEq(gSeen[0].mouse.pt.x, rig.width / 2 + 100, "move x");
-    ExpectEq(gSeen[0].mouse.pt.y, rig.height / 2 - 50, "move y");
+    if (gLibinput) {
+      Expect(gSeen[0].mouse.pt.x > rig.width / 2 && gSeen[0].mouse.pt.y < rig.height / 2,
+             "accelerated move right and up");
+    } else {
+      ExpectEq(gSeen[0].mouse.pt.x, rig.width / 2 + 100, "move x");
+      ExpectEq(gSeen[0].mouse.pt.y, rig.height / 2 - 50, "move y");
+    }
   }
-  ExpectEq(status.MouseX, rig.width / 2 + 100, "hook MouseX");
+  if (!gSeen.empty()) ExpectEq(status.MouseX, gSeen.back().mouse.pt.x, "hook MouseX");
   ExpectEq(status.ScreenWidth, rig.width, "hook ScreenWidth from the toolkit's screen");
   ExpectEq(status.ScreenHeight, rig.height, "hook ScreenHeight");
 }
@@ -397,7 +413,42 @@ void CheckCatchUp(Rig& rig) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   rig.source->CatchUp(false);
   ExpectEq(static_cast<long long>(gSeen.size()), 1, "caught up without the event loop");
-  ExpectEq(status.MouseX, rig.width / 2 - 10, "hook MouseX after catching up");
+  if (gLibinput) {
+    Expect(status.MouseX < rig.width / 2, "hook MouseX after catching up: moved left");
+  } else {
+    ExpectEq(status.MouseX, rig.width / 2 - 10, "hook MouseX after catching up");
+  }
+}
+
+// A touchpad, which only libinput reads: one finger moves the pointer and counts as the mouse's
+// own motion; two fingers scroll, as wheel notches (down, towards the user, is negative).
+void CheckTouchpad(Rig& rig) {
+  const InputStatus& status = *rig.status;
+  rig.source->InjectAbsoluteMove({32768, 32768});
+  platform::CollectMouseMotion(true);
+  platform::TakeMouseMotion();
+  gSeen.clear();
+  rig.touchpad->Swipe(1, 1000, 1200, 40, 0, 30, [] { Pump(10); });
+  Expect(PumpUntil([&] { return status.MouseX > rig.width / 2 + 20; }),
+         "one finger moves the pointer right");
+  ExpectEq(status.MouseY, rig.height / 2, "and not up or down");
+  const platform::MotionCounts motion = platform::TakeMouseMotion();
+  Expect(motion.dx > 20 && motion.dy == 0, "one finger counts as motion to the right");
+  platform::CollectMouseMotion(false);
+
+  gSeen.clear();
+  const int wheelBefore = status.WheelTotal;
+  rig.touchpad->Swipe(2, 1000, 400, 0, 40, 40, [] { Pump(10); });
+  Expect(PumpUntil([&] { return status.WheelTotal - wheelBefore <= -2 * 120; }),
+         "two fingers down scroll at least two notches down");
+  bool allDown = Count(win::WM_MOUSEWHEEL) > 0;
+  for (const Seen& seen : gSeen) {
+    if (seen.message == win::WM_MOUSEWHEEL) {
+      allDown = allDown && static_cast<short>(seen.mouse.mouseData >> 16) < 0;
+    }
+  }
+  Expect(allDown, "every scroll record is downwards");
+  ExpectEq(status.MouseY, rig.height / 2, "scrolling leaves the pointer");
 }
 
 // Our own joystick sends; nothing of it is read, or the program would take its own output for
@@ -514,6 +565,7 @@ int Run() {
   CheckKeys(rig);
   CheckRecentring(rig);
   CheckCatchUp(rig);
+  if (gLibinput) CheckTouchpad(rig);
   CheckOwnJoystickIsNotRead(rig);
   CheckLateMouse(rig);
   PrintFigures(rig);
@@ -575,6 +627,7 @@ void CheckUnprivilegedProblem() {
 int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--unprivileged") return RunUnprivileged();
+  gLibinput = argc > 1 && std::string_view(argv[1]) == "--libinput";
   const int status = Run();
   CheckUnprivilegedProblem();
   return Finish("kernel input check", status);

@@ -6,7 +6,11 @@
 #
 #   run-shared-vm.sh WORK_DIR PROGRAM [ARGUMENT...]
 #
-# STICKVANE_VM_TIMEOUT (seconds, default 600) bounds the boot and the run.
+# STICKVANE_VM_TIMEOUT (seconds, default 600) bounds the boot and the run. With
+# STICKVANE_VM_UDEVD=1 the guest runs udev (the host's systemd-udevd, from setup-linux-vm.sh)
+# before the program, as a desktop does, so the devices the program makes carry udev's
+# classification; without it the guest has no udev database at all. udevadm ignores trigger and
+# settle in a chroot, so the devices that were there before it are not classified.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/vm-common.sh
@@ -29,6 +33,9 @@ guest=$work/guest.sh
   echo '#!/bin/sh'
   echo 'export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/run/runtime LANG=C.UTF-8'
   echo 'mkdir -p /run/runtime && chmod 700 /run/runtime'
+  if [ "${STICKVANE_VM_UDEVD:-0}" = 1 ]; then
+    echo '/lib/systemd/systemd-udevd --daemon || exit 1'
+  fi
   printf 'exec'
   printf " '%s'" "$program" "$@"
   echo

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace stickvane::vm_check {
 
@@ -63,6 +65,38 @@ void TestDevice::Write(unsigned type, unsigned code, int value) {
 void TestDevice::Move(int dx, int dy) {
   Write(EV_REL, REL_X, dx);
   Write(EV_REL, REL_Y, dy);
+  Frame();
+}
+
+void TestDevice::Swipe(int fingers, int x, int y, int dx, int dy, int steps,
+                       const std::function<void()>& between) {
+  const auto place = [&](int step, bool first) {
+    for (int finger = 0; finger < fingers; ++finger) {
+      Write(EV_ABS, ABS_MT_SLOT, finger);
+      if (first) Write(EV_ABS, ABS_MT_TRACKING_ID, 100 + finger);
+      Write(EV_ABS, ABS_MT_POSITION_X, x + finger * 800 + step * dx);
+      Write(EV_ABS, ABS_MT_POSITION_Y, y + step * dy);
+    }
+    if (first) {
+      Write(EV_KEY, BTN_TOUCH, 1);
+      Write(EV_KEY, fingers == 1 ? BTN_TOOL_FINGER : BTN_TOOL_DOUBLETAP, 1);
+    }
+    Write(EV_ABS, ABS_X, x + step * dx);
+    Write(EV_ABS, ABS_Y, y + step * dy);
+    Frame();
+    if (between) {
+      between();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  for (int step = 0; step <= steps; ++step) place(step, step == 0);
+  for (int finger = 0; finger < fingers; ++finger) {
+    Write(EV_ABS, ABS_MT_SLOT, finger);
+    Write(EV_ABS, ABS_MT_TRACKING_ID, -1);
+  }
+  Write(EV_KEY, BTN_TOUCH, 0);
+  Write(EV_KEY, fingers == 1 ? BTN_TOOL_FINGER : BTN_TOOL_DOUBLETAP, 0);
   Frame();
 }
 

@@ -4,6 +4,7 @@
 // uinput, and read event nodes back as a game or a compositor would.
 #include <linux/input.h>
 
+#include <functional>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -39,6 +40,12 @@ class TestDevice {
   void Frame() { Write(EV_SYN, SYN_REPORT, 0); }
   // A relative move in one frame.
   void Move(int dx, int dy);
+  // On a touchpad (test_devices::Touchpad()): one or two fingers (the second 800 units to the
+  // right of the first) put down at x, y, moved `steps` times by dx, dy, and lifted. Between
+  // frames `between` runs (a reader on the same thread reads there: the kernel keeps only a
+  // few frames of a touchpad), or else 10 ms pass, as a hand moves.
+  void Swipe(int fingers, int x, int y, int dx, int dy, int steps,
+             const std::function<void()>& between = {});
   void Unplug();
 
  private:

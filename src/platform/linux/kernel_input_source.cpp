@@ -66,7 +66,10 @@ struct InputSource::Device {
   linux_input::EvdevPtr evdev;  // after the descriptor it reads, so it goes first
   DeviceRoles roles;
   DeviceState state;
-  libinput_device* libinput = nullptr;  // null for a device read straight from the kernel
+  // Read by libinput rather than straight from the kernel; `libinput` is null again once
+  // libinput has let the device go.
+  bool viaLibinput = false;
+  libinput_device* libinput = nullptr;
   bool syncing = false;  // catching up with the device's state after the kernel dropped events
   std::unique_ptr<EventLoopWatch> watch;  // last, so it stops watching before the close
 };
@@ -216,6 +219,7 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
   if (libinput_->Valid()) {
     entry->libinput = libinput_->Add(node, entry->fd.Get(), &entry->state);
     if (entry->libinput != nullptr) {
+      entry->viaLibinput = true;
       devices_.push_back(std::move(entry));
       return true;
     }
@@ -265,7 +269,7 @@ void InputSource::ReadAll() {
     Device& device = *devices_[i];
     // libinput reads its devices through the same open file; reading them here would steal
     // its events.
-    if (device.libinput == nullptr && !ReadDevice(device)) {
+    if (!device.viaLibinput && !ReadDevice(device)) {
       DropDevice(device);
       continue;
     }
@@ -281,9 +285,24 @@ void InputSource::ReadLibinput() {
     libinput_event* event = libinput_->Next();
     if (event == nullptr) return;
     TranslateLibinputEvent(event, translator_);
+    if (libinput_event_get_type(event) == LIBINPUT_EVENT_DEVICE_REMOVED) {
+      ForgetLibinputDevice(libinput_event_get_device(event));
+    }
     libinput_event_destroy(event);
   }
   if (libinputWatch_) libinputWatch_->RunAgainSoon();
+}
+
+void InputSource::ForgetLibinputDevice(libinput_device* gone) {
+  // libinput lets a device go by itself once the kernel says it is unplugged, often before
+  // udev's announcement arrives; the device object then lives only as long as this event.
+  for (const auto& device : devices_) {
+    if (device->libinput != gone) continue;
+    translator_.ReleaseHeld(device->state);
+    libinput_device_set_user_data(gone, nullptr);
+    device->libinput = nullptr;
+    return;
+  }
 }
 
 void InputSource::CatchUp(bool /*sentToo*/) {
@@ -294,14 +313,17 @@ void InputSource::CatchUp(bool /*sentToo*/) {
 
 void InputSource::ReleaseHeld(Device& device) {
   // A key or button held while its device went away would otherwise stay down for good.
-  if (device.libinput != nullptr) {
+  if (device.viaLibinput) {
     // libinput's own releases may still be queued behind what it read before; they are passed
-    // over, as the device's state is taken back first.
+    // over, as the device's state is taken back first. What is read may be libinput letting
+    // the device go itself.
     ReadLibinput();
     translator_.ReleaseHeld(device.state);
-    libinput_device_set_user_data(device.libinput, nullptr);
-    LibinputContext::Remove(device.libinput);
-    device.libinput = nullptr;
+    if (device.libinput != nullptr) {
+      libinput_device_set_user_data(device.libinput, nullptr);
+      LibinputContext::Remove(device.libinput);
+      device.libinput = nullptr;
+    }
     return;
   }
   for (unsigned code = 0; code <= KEY_MAX; ++code) {
@@ -378,6 +400,8 @@ bool InputSource::IsDownNow(std::int32_t code) const {
   }
   if (!kernelCode || *kernelCode > KEY_MAX) return true;
   for (const auto& device : devices_) {
+    // A device libinput has let go is unplugged; its keys were released then.
+    if (device->viaLibinput && device->libinput == nullptr) continue;
     std::array<unsigned char, KEY_MAX / 8 + 1> bits{};
     // The kernel's own state of the device, not libevdev's copy of what was read.
     if (::ioctl(device->fd.Get(), EVIOCGKEY(bits.size()), bits.data()) < 0) return true;

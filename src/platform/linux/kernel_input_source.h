@@ -22,6 +22,7 @@
 #include "platform/linux/registered_source.h"
 #include "platform/linux/udev_handles.h"
 
+struct libinput_device;
 struct udev_device;
 class QObject;
 class QScreen;
@@ -83,6 +84,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   void DropDevice(Device& device);
   // Takes a bounded batch of libinput's events.
   void ReadLibinput();
+  // Lets go of a device libinput has let go of by itself.
+  void ForgetLibinputDevice(libinput_device* gone);
   void ReadMonitor();
   // Reads every device's waiting events, a bounded batch from each.
   void ReadAll();
