@@ -383,11 +383,11 @@ TEST_F(TranslatorTest, WheelNotchesAre120EachAndHighResolutionTurnsAreSummedToNo
 TEST_F(TranslatorTest, LibinputMotionMovesThePointerInWholePixelsAndTheStickByItsOwnCounts) {
   struct Step {
     double dx, dy, rawDx, rawDy;
-    int x, y;          // the pointer after the step
+    int x, y;           // the pointer after the step
     std::size_t moves;  // move records so far
   };
   const Step steps[] = {
-      {0.4, 0, 0.2, 0, 960, 540, 0},      // short of a pixel: no move, but the stick's motion
+      {0.4, 0, 0.2, 0, 960, 540, 0},  // short of a pixel: no move, but the stick's motion
       {0.4, 0, 0.2, 0, 960, 540, 0},
       {0.4, -2.5, 0.2, -1, 961, 538, 1},  // the parts add up to a pixel
       {-3000, 0, -1500, 0, 0, 538, 2},    // held inside the screen
@@ -420,7 +420,7 @@ TEST_F(TranslatorTest, LibinputMotionMovesThePointerInWholePixelsAndTheStickByIt
 TEST_F(TranslatorTest, LibinputScrollingBecomesWholeNotchesAndHeldKeysAreLetGo) {
   translator.Scroll(mouse, false, 60);
   EXPECT_TRUE(recorder.records.empty());
-  translator.Scroll(mouse, false, 90);   // 150: one notch, 30 carried
+  translator.Scroll(mouse, false, 90);    // 150: one notch, 30 carried
   translator.Scroll(mouse, false, -270);  // -240: two back
   translator.Scroll(mouse, true, 125);
   translator.Scroll(mouse, false, 1e300);  // capped, as the kernel's are
@@ -507,8 +507,8 @@ TEST(DeviceRolesTest, DevicesAreToldByWhatTheyReport) {
                                {EV_KEY, KEY_Z},
                                {EV_KEY, KEY_M}});
   const auto absolutePointer = Describe({{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_LEFT}});
-  const auto pen = Describe(
-      {{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_TOOL_PEN}, {EV_KEY, BTN_TOUCH}});
+  const auto pen =
+      Describe({{EV_ABS, ABS_X}, {EV_ABS, ABS_Y}, {EV_KEY, BTN_TOOL_PEN}, {EV_KEY, BTN_TOUCH}});
   const auto touchscreen = Describe({{EV_ABS, ABS_X},
                                      {EV_ABS, ABS_Y},
                                      {EV_KEY, BTN_TOUCH},

@@ -51,23 +51,22 @@ inline const platform::DeviceDescription& Keyboard() {
 // A clickpad as laptops have: two fingers tracked, 40 units a millimetre (100 x 60 mm), the
 // pad itself the button.
 inline const platform::DeviceDescription& Touchpad() {
-  static const platform::DeviceDescription touchpad{
-      "Stickvane Test Touchpad",
-      BUS_I8042,
-      0x0002,
-      0x0007,
-      1,
-      {{EV_ABS, ABS_X, 0, 4000, 0, 40},
-       {EV_ABS, ABS_Y, 0, 2400, 0, 40},
-       {EV_ABS, ABS_MT_SLOT, 0, 1},
-       {EV_ABS, ABS_MT_TRACKING_ID, 0, 65535},
-       {EV_ABS, ABS_MT_POSITION_X, 0, 4000, 0, 40},
-       {EV_ABS, ABS_MT_POSITION_Y, 0, 2400, 0, 40},
-       {EV_KEY, BTN_LEFT},
-       {EV_KEY, BTN_TOUCH},
-       {EV_KEY, BTN_TOOL_FINGER},
-       {EV_KEY, BTN_TOOL_DOUBLETAP}},
-      {INPUT_PROP_POINTER, INPUT_PROP_BUTTONPAD}};
+  static const platform::DeviceDescription touchpad{"Stickvane Test Touchpad",
+                                                    BUS_I8042,
+                                                    0x0002,
+                                                    0x0007,
+                                                    1,
+                                                    {{EV_ABS, ABS_X, 0, 4000, 0, 40},
+                                                     {EV_ABS, ABS_Y, 0, 2400, 0, 40},
+                                                     {EV_ABS, ABS_MT_SLOT, 0, 1},
+                                                     {EV_ABS, ABS_MT_TRACKING_ID, 0, 65535},
+                                                     {EV_ABS, ABS_MT_POSITION_X, 0, 4000, 0, 40},
+                                                     {EV_ABS, ABS_MT_POSITION_Y, 0, 2400, 0, 40},
+                                                     {EV_KEY, BTN_LEFT},
+                                                     {EV_KEY, BTN_TOUCH},
+                                                     {EV_KEY, BTN_TOOL_FINGER},
+                                                     {EV_KEY, BTN_TOOL_DOUBLETAP}},
+                                                    {INPUT_PROP_POINTER, INPUT_PROP_BUTTONPAD}};
   return touchpad;
 }
 

@@ -10,8 +10,7 @@ namespace stickvane::platform::evdev {
 const libinput_interface LibinputContext::kInterface = {&LibinputContext::OpenRestricted,
                                                         &LibinputContext::CloseRestricted};
 
-LibinputContext::LibinputContext()
-    : context_(libinput_path_create_context(&kInterface, this)) {
+LibinputContext::LibinputContext() : context_(libinput_path_create_context(&kInterface, this)) {
   if (!context_) return;
   // A device libinput turns down is read without it; its reasons are no news to the user.
   libinput_log_set_priority(context_.get(), LIBINPUT_LOG_PRIORITY_ERROR);

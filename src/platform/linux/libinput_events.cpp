@@ -29,8 +29,8 @@ void Scroll(libinput_event_pointer* pointer, EventTranslator& translator, Device
   }
 }
 
-void Pointer(libinput_event_type type, libinput_event_pointer* pointer,
-             EventTranslator& translator, DeviceState& state) {
+void Pointer(libinput_event_type type, libinput_event_pointer* pointer, EventTranslator& translator,
+             DeviceState& state) {
   switch (type) {
     case LIBINPUT_EVENT_POINTER_MOTION:
       translator.PointerMotion(state, libinput_event_pointer_get_dx(pointer),
@@ -50,9 +50,9 @@ void Pointer(libinput_event_type type, libinput_event_pointer* pointer,
       return;
     }
     case LIBINPUT_EVENT_POINTER_BUTTON:
-      translator.KeyChange(state, libinput_event_pointer_get_button(pointer),
-                           libinput_event_pointer_get_button_state(pointer) ==
-                               LIBINPUT_BUTTON_STATE_PRESSED);
+      translator.KeyChange(
+          state, libinput_event_pointer_get_button(pointer),
+          libinput_event_pointer_get_button_state(pointer) == LIBINPUT_BUTTON_STATE_PRESSED);
       return;
     case LIBINPUT_EVENT_POINTER_SCROLL_WHEEL:
       Scroll(pointer, translator, state, true);
@@ -118,9 +118,9 @@ void TranslateLibinputEvent(libinput_event* event, EventTranslator& translator) 
   switch (type) {
     case LIBINPUT_EVENT_KEYBOARD_KEY: {
       libinput_event_keyboard* key = libinput_event_get_keyboard_event(event);
-      translator.KeyChange(*state, libinput_event_keyboard_get_key(key),
-                           libinput_event_keyboard_get_key_state(key) ==
-                               LIBINPUT_KEY_STATE_PRESSED);
+      translator.KeyChange(
+          *state, libinput_event_keyboard_get_key(key),
+          libinput_event_keyboard_get_key_state(key) == LIBINPUT_KEY_STATE_PRESSED);
       return;
     }
     case LIBINPUT_EVENT_POINTER_MOTION:
