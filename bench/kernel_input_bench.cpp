@@ -1,6 +1,8 @@
 // The kernel input source's work per event, apart from the read: a mouse frame (REL_X, REL_Y,
-// SYN_REPORT) and a key through the translator into the real hook procedures. The counter
-// "allocations" is the number of heap allocations per iteration, which must stay 0.
+// SYN_REPORT) and a key through the translator into the real hook procedures, and what a
+// libinput event becomes there (a motion with fractions, a part of a scroll). The counter
+// "allocations" is the number of heap allocations per iteration, which must stay 0; libinput's
+// own event objects are its business (it reuses them from a ring of its own).
 #include <benchmark/benchmark.h>
 #include <linux/input.h>
 
@@ -73,6 +75,33 @@ void BM_KernelKey(benchmark::State& state) {
                                                      benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_KernelKey);
+
+void BM_LibinputMotion(benchmark::State& state) {
+  HookSink sink;
+  EventTranslator translator(sink);
+  translator.SetScreenSize(1920, 1080);
+  DeviceState touchpad;
+  double step = 2.75;
+  const long before = gAllocations;
+  for (auto _ : state) {
+    step = -step;
+    translator.PointerMotion(touchpad, step, -step / 3, step / 2, -step / 6);
+  }
+  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
+                                                     benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LibinputMotion);
+
+void BM_LibinputScroll(benchmark::State& state) {
+  HookSink sink;
+  EventTranslator translator(sink);
+  DeviceState touchpad;
+  const long before = gAllocations;
+  for (auto _ : state) translator.Scroll(touchpad, false, 15.0);  // a notch every 8th
+  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
+                                                     benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LibinputScroll);
 
 }  // namespace
 

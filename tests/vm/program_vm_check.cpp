@@ -5,7 +5,11 @@
 // program with the joystick gone; prints the program's processor time while idle and while the
 // mouse moves at 1000 events a second.
 //
-//   program_vm_check PROGRAM [ARGUMENT...]
+// With --libinput the guest runs udev, so the program reads its devices through libinput; the
+// stick is then held (stick.mode=hold) and moved by the mouse's own counts, by a touchpad's
+// finger, and the throttle by two fingers scrolling.
+//
+//   program_vm_check [--libinput] PROGRAM [ARGUMENT...]
 #include <linux/input.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <thread>
@@ -36,6 +41,10 @@ struct Axes {
   int roll, pitch, yaw;
   bool operator==(const Axes&) const = default;
 };
+
+int ReadThrottle(int fd) {
+  return AxisValue(fd, ABS_THROTTLE).value_or(0);
+}
 
 Axes ReadAxes(int fd) {
   auto value = [fd](unsigned code) { return AxisValue(fd, code).value_or(0); };
@@ -84,6 +93,7 @@ double ProcessCpuMs(pid_t pid) {
 struct Session {
   TestDevice mouse{stickvane::test_devices::Mouse()};
   TestDevice keyboard{stickvane::test_devices::Keyboard()};
+  std::unique_ptr<TestDevice> touchpad;  // only where libinput reads it
   pid_t pid = -1;
   std::string node;
   stickvane::platform::linux_input::UniqueFd joystick;
@@ -240,11 +250,11 @@ void CheckMovesReportedAtOnce(Session& session, int rollsOfTheTick) {
   Expect(rolls >= rollsOfTheTick + kSteadyMoves / 8 && rolls <= kSteadyMoves, text);
 }
 
-// A configuration of the default preset with report.interval=1, in the machine's own writable
-// folder (the host's files are shared read-only).
-std::string WriteReportAtOnceConfig() {
+// A configuration of the default preset with these `[response]` lines, in the machine's own
+// writable folder (the host's files are shared read-only).
+std::string WriteConfig(const char* name, const char* response) {
   const char* folder = std::getenv("TMPDIR");
-  const std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/report-at-once.qvx";
+  const std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/" + name;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return {};
   const char* values =
@@ -259,9 +269,89 @@ std::string WriteReportAtOnceConfig() {
     value += length;
     if (*value == ' ') ++value;
   }
-  std::fprintf(file, "[response]\r\nreport.interval=1\r\n");
+  std::fprintf(file, "[response]\r\n%s", response);
   std::fclose(file);
   return path;
+}
+
+// The program's arguments with --config PATH added.
+struct ArgumentsWithConfig {
+  std::vector<char*> list;
+  std::string option = "--config";
+  std::string path;
+  ArgumentsWithConfig(char* argv[], std::string config) : path(std::move(config)) {
+    for (char** argument = argv; *argument != nullptr; ++argument) list.push_back(*argument);
+    list.push_back(option.data());
+    list.push_back(path.data());
+    list.push_back(nullptr);
+  }
+};
+
+// Roll once it has stayed the same for half a second, or -1 when it keeps changing.
+int SettledRoll(int fd) {
+  int last = ReadAxes(fd).roll;
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int now = ReadAxes(fd).roll;
+    if (now == last) return now;
+    last = now;
+  }
+  return -1;
+}
+
+// Held: the mouse's own counts move the stick, one pixel each, and it stays there.
+void CheckHeldByMouse(Session& session) {
+  session.mouse.Move(200, 0);
+  // x 600: 16384.5 + (0.75 - 0.5) x 32767 = 24576.25
+  ExpectAxes(session.fd, {24576, 16384, 24576}, "held: 200 counts right");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ExpectEq(ReadAxes(session.fd).roll, 24576, "held: roll stays where the mouse left it");
+}
+
+// A finger on the touchpad moves the held stick left, and it stays there.
+void CheckHeldByTouchpad(Session& session) {
+  session.touchpad->Swipe(1, 2000, 1200, -40, 0, 10);
+  const int roll = SettledRoll(session.fd);
+  char text[120];
+  std::snprintf(text, sizeof text, "held: a finger 10 mm left moved roll from 24576 to %d", roll);
+  std::printf("program check: %s\n", text);
+  Expect(roll > 1 && roll < 24576 - 2000, text);
+}
+
+// Two fingers scroll: the wheel, which moves the throttle in the default preset.
+void CheckTouchpadScrollMovesThrottle(Session& session) {
+  const int before = ReadThrottle(session.fd);
+  session.touchpad->Swipe(2, 1000, 400, 0, 40, 30);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int after = before;
+  while (after == before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    after = ReadThrottle(session.fd);
+  }
+  char text[120];
+  std::snprintf(text, sizeof text, "two fingers scrolling moved the throttle from %d to %d", before,
+                after);
+  std::printf("program check: %s\n", text);
+  Expect(after != before, text);
+}
+
+// Through libinput, as on a desktop with udev: the stick held and moved by the mouse's own
+// motion and by a touchpad.
+int RunLibinput(char* argv[]) {
+  const std::string config = WriteConfig("held.qvx", "stick.mode=hold\r\n");
+  Expect(!config.empty(), "the configuration of a held stick is written");
+  if (config.empty()) return 1;
+  ArgumentsWithConfig arguments(argv, config);
+  Session session;
+  session.touchpad = std::make_unique<TestDevice>(stickvane::test_devices::Touchpad());
+  if (!StartProgram(session, arguments.list.data())) return 1;
+  CheckStartsCentred(session);
+  CheckHeldByMouse(session);
+  CheckHeldByTouchpad(session);
+  CheckTouchpadScrollMovesThrottle(session);
+  PrintFigures(session);
+  CheckSigtermEndsIt(session);
+  return 0;
 }
 
 int Run(char* argv[]) {
@@ -278,17 +368,12 @@ int Run(char* argv[]) {
     CheckSigtermEndsIt(session);
   }
   // Again, reporting every change of input at once.
-  std::string config = WriteReportAtOnceConfig();
+  const std::string config = WriteConfig("report-at-once.qvx", "report.interval=1\r\n");
   Expect(!config.empty(), "the configuration for reports at once is written");
   if (config.empty()) return 1;
-  std::vector<char*> arguments;
-  for (char** argument = argv; *argument != nullptr; ++argument) arguments.push_back(*argument);
-  std::string option = "--config";
-  arguments.push_back(option.data());
-  arguments.push_back(config.data());
-  arguments.push_back(nullptr);
+  ArgumentsWithConfig arguments(argv, config);
   Session session;
-  if (!StartProgram(session, arguments.data())) return 1;
+  if (!StartProgram(session, arguments.list.data())) return 1;
   CheckMovesReportedAtOnce(session, rollsOfTheTick);
   CheckSigtermEndsIt(session);
   return 0;
@@ -297,9 +382,10 @@ int Run(char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: program_vm_check PROGRAM [ARGUMENT...]\n");
+  const bool libinput = argc > 1 && std::strcmp(argv[1], "--libinput") == 0;
+  if (argc < (libinput ? 3 : 2)) {
+    std::fprintf(stderr, "usage: program_vm_check [--libinput] PROGRAM [ARGUMENT...]\n");
     return 2;
   }
-  return Finish("program check", Run(argv + 1));
+  return Finish("program check", libinput ? RunLibinput(argv + 2) : Run(argv + 1));
 }

@@ -216,7 +216,9 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
   entry->evdev.reset(evdev);
   entry->roles = RolesOf(evdev);
   if (!entry->roles.Wanted()) return false;
-  if (libinput_->Valid()) {
+  // libinput takes only what udev has classified, and waits half a second for udev before it
+  // turns down any other device; where no udevd runs that would be every device.
+  if (libinput_->Valid() && udev_device_get_is_initialized(device) > 0) {
     entry->libinput = libinput_->Add(node, entry->fd.Get(), &entry->state);
     if (entry->libinput != nullptr) {
       entry->viaLibinput = true;
