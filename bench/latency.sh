@@ -2,7 +2,9 @@
 # bench/latency.sh [program]: how soon a move reaches the joystick, and what that costs, per report
 # interval, on a private Xvfb (1280 x 1024). The program is the recording test build
 # (build/linux/tests/e2e_linux/stickvane_e2e by default), which writes each report it sends to a
-# file. For report.interval 50 (the tick alone), 10, 4 and 1 it prints one row:
+# file. For report.interval 50 (the tick alone), 10, 4 and 1 with the stick following the
+# pointer, and 50 and 1 with the stick held (stick.mode=hold, moved by the raw motion), it prints
+# one row:
 #   - the move-to-report time of moves at random moments (median, 90th percentile, worst, in ms),
 #     timed from the XTest move until the reports file grows;
 #   - the program's CPU while nothing happens, and while the mouse moves 1000 times a second
@@ -45,22 +47,27 @@ export QT_QPA_PLATFORM=xcb
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%.0f", sum}'; }
 percent() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN {printf "%.3f", (b - a) / (s * 1e7)}'; }
 
-write_config() {  # write_config <file> <interval>
+write_config() {  # write_config <file> <interval> <mode>
+  local response=""
+  [ "$2" = 50 ] || response+="report.interval=$2"$'\r\n'
+  [ "$3" = pointer ] || response+="stick.mode=$3"$'\r\n'
   {
     default_preset_config 10
-    [ "$2" = 50 ] || printf '[response]\r\nreport.interval=%s\r\n' "$2"
+    [ -z "$response" ] || printf '[response]\r\n%s' "$response"
   } >"$1"
 }
 
-printf '%-9s %9s %9s %9s %9s %12s\n' interval median_ms p90_ms worst_ms 'idle_cpu%' 'moves_cpu%'
-for interval in 50 10 4 1; do
-  config="$work/interval-$interval.qvx"
-  reports="$reports_dir/reports-$interval"
-  write_config "$config" "$interval"
+printf '%-9s %-8s %9s %9s %9s %9s %12s\n' interval mode median_ms p90_ms worst_ms 'idle_cpu%' \
+  'moves_cpu%'
+for row in "50 pointer" "10 pointer" "4 pointer" "1 pointer" "50 hold" "1 hold"; do
+  read -r interval mode <<<"$row"
+  config="$work/interval-$interval-$mode.qvx"
+  reports="$reports_dir/reports-$interval-$mode"
+  write_config "$config" "$interval" "$mode"
   STICKVANE_E2E_REPORTS="$reports" "$program" --config "$config" >>"$work/program.log" 2>&1 &
   app=$!
   for _ in $(seq 300); do [ -s "$reports" ] && break; sleep 0.1; done
-  [ -s "$reports" ] || { echo "latency: no report at interval $interval" >&2; exit 1; }
+  [ -s "$reports" ] || { echo "latency: no report at interval $interval, $mode" >&2; exit 1; }
   sleep 2  # start-up over, window drawn
   timed=$("$work/xtest_input" latency "$reports" "$moves")
   a0=$(cpu_ns "$app")
@@ -71,8 +78,8 @@ for interval in 50 10 4 1; do
   median_ms=$(sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
   p90_ms=$(sed -n 's/.*p90_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
   worst_ms=$(sed -n 's/.*worst_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
-  printf '%-9s %9s %9s %9s %9s %12s\n' "$interval" "$median_ms" "$p90_ms" "$worst_ms" \
-    "$(percent "$a0" "$a1" "$seconds")" "$(percent "$a1" "$a2" "$seconds")"
+  printf '%-9s %-8s %9s %9s %9s %9s %12s\n' "$interval" "$mode" "$median_ms" "$p90_ms" \
+    "$worst_ms" "$(percent "$a0" "$a1" "$seconds")" "$(percent "$a1" "$a2" "$seconds")"
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   app=""
