@@ -42,6 +42,12 @@ input_event Event(unsigned type, unsigned code, int value) {
   return event;
 }
 
+// The allocations made since `before`, per iteration.
+void ReportAllocations(benchmark::State& state, long before) {
+  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
 void BM_KernelMouseFrame(benchmark::State& state) {
   HookSink sink;
   EventTranslator translator(sink);
@@ -55,8 +61,7 @@ void BM_KernelMouseFrame(benchmark::State& state) {
     translator.Feed(mouse, Event(EV_REL, REL_Y, -step));
     translator.Feed(mouse, Event(EV_SYN, SYN_REPORT, 0));
   }
-  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                     benchmark::Counter::kAvgIterations);
+  ReportAllocations(state, before);
 }
 BENCHMARK(BM_KernelMouseFrame);
 
@@ -71,8 +76,7 @@ void BM_KernelKey(benchmark::State& state) {
     translator.Feed(keyboard, Event(EV_KEY, KEY_LEFTCTRL, down ? 1 : 0));
     translator.Feed(keyboard, Event(EV_SYN, SYN_REPORT, 0));
   }
-  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                     benchmark::Counter::kAvgIterations);
+  ReportAllocations(state, before);
 }
 BENCHMARK(BM_KernelKey);
 
@@ -87,8 +91,7 @@ void BM_LibinputMotion(benchmark::State& state) {
     step = -step;
     translator.PointerMotion(touchpad, step, -step / 3, step / 2, -step / 6);
   }
-  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                     benchmark::Counter::kAvgIterations);
+  ReportAllocations(state, before);
 }
 BENCHMARK(BM_LibinputMotion);
 
@@ -98,8 +101,7 @@ void BM_LibinputScroll(benchmark::State& state) {
   DeviceState touchpad;
   const long before = gAllocations;
   for (auto _ : state) translator.Scroll(touchpad, false, 15.0);  // a notch every 8th
-  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                     benchmark::Counter::kAvgIterations);
+  ReportAllocations(state, before);
 }
 BENCHMARK(BM_LibinputScroll);
 
