@@ -26,7 +26,8 @@ bool HookWatchdog::Look(const InputStatus& status, std::optional<CursorPoint> cu
     // The hook is alive: a new silence starts from here.
     lastFields_ = fields;
     quietTicks_ = 0;
-    reinstalled_ = false;
+    reinstallAt_ = silentTicks_;
+    wait_ = silentTicks_;
   } else {
     ++quietTicks_;
   }
@@ -35,8 +36,11 @@ bool HookWatchdog::Look(const InputStatus& status, std::optional<CursorPoint> cu
       cursor ? std::optional(Confined(*cursor, status)) : std::nullopt;
   const bool moved = confined && lastCursor_ && *confined != *lastCursor_;
   lastCursor_ = confined;
-  if (!moved || reinstalled_ || quietTicks_ < silentTicks_) return false;
-  reinstalled_ = true;
+  if (!moved || quietTicks_ < reinstallAt_) return false;
+  // A minute at the most between two tries.
+  constexpr int kLongestWaitInSilences = 60;
+  wait_ = std::min(2 * wait_, kLongestWaitInSilences * silentTicks_);
+  reinstallAt_ = quietTicks_ + wait_;
   return true;
 }
 

@@ -18,7 +18,10 @@ class HookWatchdog {
 
   // One look, once per tick. `cursor`: where the system says the pointer is; nothing where the
   // system cannot say, which turns the watchdog off. True when the hooks should be installed
-  // again: once per silence, so a system that refuses them is not asked on every tick.
+  // again. A silence that goes on after that (the new hooks dropped before their first call,
+  // or never called) is answered again, each time after twice the silence before, up to a
+  // minute: input is never lost for good, and a system that refuses the hooks is not asked on
+  // every tick.
   bool Look(const InputStatus& status, std::optional<CursorPoint> cursor);
 
  private:
@@ -42,7 +45,10 @@ class HookWatchdog {
   std::optional<MouseFields> lastFields_;
   std::optional<CursorPoint> lastCursor_;
   int quietTicks_ = 0;
-  bool reinstalled_ = false;
+  // Of the current silence: the quiet ticks after which the hooks are installed again, and the
+  // wait between the last time and that.
+  int reinstallAt_ = 0;
+  int wait_ = 0;
 };
 
 }  // namespace stickvane

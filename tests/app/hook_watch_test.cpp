@@ -1,5 +1,6 @@
 // Hooks that stay installed: when the system drops the mouse hook without notice, the program
-// notices the silence while the pointer moves and installs both hooks again, once per silence.
+// notices the silence while the pointer moves and installs both hooks again, and again less and
+// less often while the silence goes on.
 #include <algorithm>
 
 #include "program_fixture.h"
@@ -93,7 +94,7 @@ TEST_F(HookWatchTest, NoReinstallWithoutASilentHookThatMissedAMove) {
   }
 }
 
-TEST_F(HookWatchTest, EachSilenceGetsOneReinstallAndNoMore) {
+TEST_F(HookWatchTest, EachSilenceGetsAReinstallAndOneThatGoesOnFewerAndFewer) {
   fake::SilenceMouseHook();
   MoveAndTick(kSilentTicks, 100, 10);
   ASSERT_EQ(Reinstalls(), 1);
@@ -104,12 +105,21 @@ TEST_F(HookWatchTest, EachSilenceGetsOneReinstallAndNoMore) {
   MoveAndTick(kSilentTicks, 100, 10);
   ASSERT_EQ(Reinstalls(), 2);
 
-  // The new hook dropped before its first call: the same silence goes on, and the program
-  // does not keep reinstalling (and writing its line) every second.
-  fake::SilenceMouseHook();
-  MoveAndTick(5 * kSilentTicks, 300, 3);
-  EXPECT_EQ(Reinstalls(), 2);
-  EXPECT_EQ(Count("remove mouse hook"), 2);
+  // The new hooks dropped before their first call each time: the same silence goes on, and the
+  // program tries again after 2 s, 4 s and 8 s more, not every second, and never gives up.
+  int x = 300;
+  for (int seconds : {2, 4, 8}) {
+    SCOPED_TRACE(seconds);
+    const int before = Reinstalls();
+    fake::SilenceMouseHook();
+    MoveAndTick(seconds * kSilentTicks - 1, x, 1);
+    EXPECT_EQ(Reinstalls(), before) << "tried again too soon";
+    x += seconds * kSilentTicks;
+    MoveAndTick(1, x, 0);
+    EXPECT_EQ(Reinstalls(), before + 1);
+    ++x;
+  }
+  EXPECT_EQ(Count("remove mouse hook"), 5);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 enum Axis { kRoll = 0, kYaw = 3 };
 // Ten ticks: a live hook's move shows in a report well within this.
 constexpr DWORD kMovedWithinMs = 500;
-// Moves of the pointer, each followed by that wait: several seconds for the program to notice.
-constexpr int kMoves = 12;
+// Moves of the pointer, each followed by that wait: the program notices after a second and,
+// where the hooks it installed are not called either, tries again 2 s and 4 s later.
+constexpr int kMoves = 20;
 
 // Wine lets any process remove a hook by its handle, and a handle whose generation part is 0
 // names whichever object holds that slot of the handle table: so every hook of the session
