@@ -1,8 +1,8 @@
 // The kernel input source's work per event, apart from the read: a mouse frame (REL_X, REL_Y,
 // SYN_REPORT) and a key through the translator into the real hook procedures, and what a
 // libinput event becomes there (a motion with fractions, a part of a scroll). The counter
-// "allocations" is the number of heap allocations per iteration, which must stay 0; libinput's
-// own event objects are its business (it reuses them from a ring of its own).
+// "allocations" is the number of heap allocations per iteration, which must stay 0; libinput
+// allocates its own event objects, one per event, and frees them when they are taken.
 #include <benchmark/benchmark.h>
 #include <linux/input.h>
 

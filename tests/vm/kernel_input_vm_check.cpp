@@ -343,6 +343,11 @@ void CheckWheel(Rig& rig) {
   Expect(PumpUntil([] { return Count(win::WM_MOUSEWHEEL) >= 2; }), "two wheel records arrive");
   Pump(100);
   ExpectEq(static_cast<long long>(Count(win::WM_MOUSEWHEEL)), 2, "wheel records");
+  for (const Seen& seen : gSeen) {
+    if (seen.message != win::WM_MOUSEWHEEL) continue;
+    ExpectEq(static_cast<short>(seen.mouse.mouseData >> 16), 120, "the first notch is forward");
+    break;
+  }
   ExpectEq(status.WheelTotal - wheelBefore, 0, "hook WheelTotal forward then back");
 }
 

@@ -118,6 +118,9 @@ void EventTranslator::FlushMotion(DeviceState& device) {
 
 void EventTranslator::PointerMotion(DeviceState& device, double dx, double dy, double rawDx,
                                     double rawDy) {
+  if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(rawDx) || !std::isfinite(rawDy)) {
+    return;
+  }
   if (rawDx != 0 || rawDy != 0) sink_.Motion(rawDx, rawDy);
   // The pointer moves in whole pixels; what is left over counts towards the next motion, so
   // slow motion still gets somewhere.
@@ -155,7 +158,9 @@ void EventTranslator::KeyChange(DeviceState& device, unsigned code, bool down) {
 void EventTranslator::Scroll(DeviceState& device, bool horizontal, double v120) {
   if (!std::isfinite(v120)) return;
   double& remainder = horizontal ? device.hscrollRemainder : device.scrollRemainder;
-  remainder += v120;
+  // Far more than the most notches a record carries, and small enough to leave the remainder
+  // exact.
+  remainder += std::clamp(v120, -1e6, 1e6);
   const double notches = std::trunc(remainder / kWheelNotch);
   remainder -= notches * kWheelNotch;
   DeliverWheel(horizontal ? win::WM_MOUSEHWHEEL : win::WM_MOUSEWHEEL,

@@ -3,7 +3,7 @@
 // button changes, wheel notches and one pointer summed from every mouse's relative motion,
 // handed on as records of the Windows layout with the Windows message codes, as the X11 source
 // builds them. It takes the kernel's own events, and what libinput makes of them (motion with
-// the desktop's acceleration, a tablet's place, scrolling). No device is needed, so tests feed
+// libinput's acceleration, a tablet's place, scrolling). No device is needed, so tests feed
 // it events of their own.
 #include <linux/input.h>
 
@@ -72,7 +72,7 @@ class EventTranslator {
   // so it is dropped too (key states come again from the device's state).
   static void DropFrame(DeviceState& device);
 
-  // Motion as libinput gives it: `dx`, `dy` with the desktop's acceleration move the pointer,
+  // Motion as libinput gives it: `dx`, `dy` with libinput's acceleration move the pointer,
   // `rawDx`, `rawDy` without it are the motion the stick modes follow.
   void PointerMotion(DeviceState& device, double dx, double dy, double rawDx, double rawDy);
   // An absolute pointer or a pen at a place in pixels of the screen; its motion is the

@@ -123,6 +123,9 @@ InputSource::~InputSource() {
   monitorWatch_.reset();
   libinputWatch_.reset();
   // libinput closes its copies of the descriptors as it goes; nothing is delivered meanwhile.
+  for (const auto& device : devices_) {
+    if (device->libinput != nullptr) LibinputContext::Remove(device->libinput, true);
+  }
   devices_.clear();
   libinput_.reset();
 }
@@ -301,7 +304,7 @@ void InputSource::ForgetLibinputDevice(libinput_device* gone) {
   for (const auto& device : devices_) {
     if (device->libinput != gone) continue;
     translator_.ReleaseHeld(device->state);
-    libinput_device_set_user_data(gone, nullptr);
+    LibinputContext::Remove(gone, false);
     device->libinput = nullptr;
     return;
   }
@@ -322,8 +325,7 @@ void InputSource::ReleaseHeld(Device& device) {
     ReadLibinput();
     translator_.ReleaseHeld(device.state);
     if (device.libinput != nullptr) {
-      libinput_device_set_user_data(device.libinput, nullptr);
-      LibinputContext::Remove(device.libinput);
+      LibinputContext::Remove(device.libinput, true);
       device.libinput = nullptr;
     }
     return;
@@ -402,8 +404,12 @@ bool InputSource::IsDownNow(std::int32_t code) const {
   }
   if (!kernelCode || *kernelCode > KEY_MAX) return true;
   for (const auto& device : devices_) {
-    // A device libinput has let go is unplugged; its keys were released then.
-    if (device->viaLibinput && device->libinput == nullptr) continue;
+    // What libinput reads is what the hooks were told: a clickpad's right area is the right
+    // button, a pen's tip the left one, which the kernel's state does not show.
+    if (device->viaLibinput) {
+      if (device->libinput != nullptr && device->state.held.test(*kernelCode)) return true;
+      continue;
+    }
     std::array<unsigned char, KEY_MAX / 8 + 1> bits{};
     // The kernel's own state of the device, not libevdev's copy of what was read.
     if (::ioctl(device->fd.Get(), EVIOCGKEY(bits.size()), bits.data()) < 0) return true;

@@ -36,12 +36,15 @@ libinput_device* LibinputContext::Add(const char* node, int fd, void* user) {
   handingOver_ = fd;
   libinput_device* device = libinput_path_add_device(context_.get(), node);
   handingOver_ = -1;
-  if (device != nullptr) libinput_device_set_user_data(device, user);
-  return device;
+  if (device == nullptr) return nullptr;
+  libinput_device_set_user_data(device, user);
+  return libinput_device_ref(device);
 }
 
-void LibinputContext::Remove(libinput_device* device) {
-  libinput_path_remove_device(device);
+void LibinputContext::Remove(libinput_device* device, bool libinputHasIt) {
+  libinput_device_set_user_data(device, nullptr);
+  if (libinputHasIt) libinput_path_remove_device(device);
+  libinput_device_unref(device);
 }
 
 void LibinputContext::Dispatch() {

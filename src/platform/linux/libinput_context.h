@@ -23,10 +23,11 @@ class LibinputContext {
 
   // The device at `node`, read through a copy of `fd`; null when libinput does not take it
   // (where no udevd has classified the device, libinput takes none). `user` comes back with
-  // each of its events.
+  // each of its events. The caller holds a reference: libinput's own lasts only until the
+  // next dispatch, as libinput may let the device go then (unplugged).
   libinput_device* Add(const char* node, int fd, void* user);
-  // libinput lets go of what the device held as it goes; its releases come as events.
-  static void Remove(libinput_device* device);
+  // Takes the device from libinput, where it still is, and drops the caller's reference.
+  static void Remove(libinput_device* device, bool libinputHasIt);
 
   void Dispatch();
   // The next event, owned by the caller (libinput_event_destroy), or null.
