@@ -9,6 +9,9 @@
 #     timed from the XTest move until the reports file grows;
 #   - the program's CPU while nothing happens, and while the mouse moves 1000 times a second
 #     (per cent of one core, from the kernel's per-thread run times).
+# Then, where the Windows build is there (cmake --preset windows && cmake --build --preset
+# windows), the same rows of Stickvane.exe under Wine with the stand-in driver, from a session of
+# its own: moves by SendInput, timed until the driver holds the report (latency_bench.exe).
 # Absolute CPU figures on a shared machine swing from run to run; compare the rows of one run.
 #   STICKVANE_BENCH_MOVES          timed moves per interval (default 40)
 #   STICKVANE_BENCH_ROUND_SECONDS  seconds of idle and of moves (default 10)
@@ -28,8 +31,10 @@ reports_dir="$work"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then reports_dir="$(mktemp -d -p /dev/shm)"; fi
 xvfb_pid=""
 app=""
+wine_session=""
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$wine_session" ] || sh "$root/cmake/wine-session.sh" stop "$wine_session" || true
   [ -z "$xvfb_pid" ] || stop_process "$xvfb_pid"
   rm -rf "$work"
   [ "$reports_dir" = "$work" ] || rm -rf "$reports_dir"
@@ -84,3 +89,15 @@ for row in "50 pointer" "10 pointer" "4 pointer" "1 pointer" "50 hold" "1 hold";
   wait "$app" 2>/dev/null || true
   app=""
 done
+
+bench_exe=$(find "$root/build/windows" -name latency_bench.exe 2>/dev/null | head -n 1)
+if [ -z "$bench_exe" ]; then
+  echo "latency: no latency_bench.exe in build/windows: the rows under Wine are left out"
+  exit 0
+fi
+echo
+echo "under Wine (Stickvane.exe and the stand-in driver):"
+wine_session="$work/wine"
+sh "$root/cmake/wine-session.sh" start "$wine_session"
+STICKVANE_WINE_SESSION=1 sh "$root/cmake/wine-run.sh" "$wine_session" "$bench_exe" "$moves" \
+  "$seconds"
