@@ -90,7 +90,10 @@ for row in "50 pointer" "10 pointer" "4 pointer" "1 pointer" "50 hold" "1 hold";
   app=""
 done
 
-bench_exe=$(find "$root/build/windows" -name latency_bench.exe 2>/dev/null | head -n 1)
+bench_exe=""
+if [ -d "$root/build/windows" ]; then
+  bench_exe=$(find "$root/build/windows" -name latency_bench.exe -print -quit 2>/dev/null || true)
+fi
 if [ -z "$bench_exe" ]; then
   echo "latency: no latency_bench.exe in build/windows: the rows under Wine are left out"
   exit 0
@@ -98,6 +101,13 @@ fi
 echo
 echo "under Wine (Stickvane.exe and the stand-in driver):"
 wine_session="$work/wine"
-sh "$root/cmake/wine-session.sh" start "$wine_session"
+status=0
+sh "$root/cmake/wine-session.sh" start "$wine_session" || status=$?
+if [ "$status" -eq 77 ]; then
+  wine_session=""
+  echo "latency: no Wine session here (scripts/setup-windows.sh installs Wine): rows left out"
+  exit 0
+fi
+[ "$status" -eq 0 ] || exit "$status"
 STICKVANE_WINE_SESSION=1 sh "$root/cmake/wine-run.sh" "$wine_session" "$bench_exe" "$moves" \
   "$seconds"

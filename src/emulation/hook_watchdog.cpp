@@ -20,6 +20,13 @@ CursorPoint HookWatchdog::Confined(CursorPoint cursor, const InputStatus& status
   return cursor;
 }
 
+namespace {
+
+// Years of ticks; the count stops there, so that it and the next try's tick stay in range.
+constexpr int kMostQuietTicks = 1 << 30;
+
+}  // namespace
+
 bool HookWatchdog::Look(const InputStatus& status, std::optional<CursorPoint> cursor) {
   const MouseFields fields = FieldsOf(status);
   if (!lastFields_ || fields != *lastFields_) {
@@ -28,7 +35,7 @@ bool HookWatchdog::Look(const InputStatus& status, std::optional<CursorPoint> cu
     quietTicks_ = 0;
     reinstallAt_ = silentTicks_;
     wait_ = silentTicks_;
-  } else {
+  } else if (quietTicks_ < kMostQuietTicks) {
     ++quietTicks_;
   }
 

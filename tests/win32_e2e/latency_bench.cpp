@@ -130,6 +130,10 @@ bool Measure(int interval, int moves, int seconds, Row& row) {
   Settings settings = DefaultPreset();
   settings.response.reportInterval = interval;
   std::ofstream(std::filesystem::path(config), std::ios::binary) << FormatConfig(settings);
+  struct RemoveConfig {
+    const std::wstring& path;
+    ~RemoveConfig() { DeleteFileW(path.c_str()); }
+  } removeConfig{config};
 
   ProgramUnderTest program;
   if (!program.Launch(TestFolder() + L"Stickvane.exe", TestFolder(),
@@ -160,16 +164,20 @@ bool Measure(int interval, int moves, int seconds, Row& row) {
     input.MoveTo(left ? ScreenWidth() / 4 : ScreenWidth() * 3 / 4, y);
     const double ms =
         TimeUntilRoll(driver, next, left ? kRollAtQuarter : kRollAtThreeQuarters, movedAt);
-    if (ms >= 0) times.push_back(ms);
+    // A move never reported counts as the time given up after, as on Linux.
+    times.push_back(ms >= 0 ? ms : kGiveUpMs);
   }
-  if (!times.empty()) {
-    std::sort(times.begin(), times.end());
-    row.median = times[times.size() / 2];
-    row.p90 = times[std::min(times.size() - 1, times.size() * 9 / 10)];
-    row.worst = times.back();
-  }
+  std::sort(times.begin(), times.end());
+  row.median = times[times.size() / 2];
+  row.p90 = times[std::min(times.size() - 1, times.size() * 9 / 10)];
+  row.worst = times.back();
 
   const std::wstring linux = LinuxProcessFolder("latency-bench.qvx");
+  if (linux.empty()) {
+    std::fprintf(stderr, "latency_bench: no Linux process of the program in Z:\\proc\n");
+    program.Terminate();
+    return false;
+  }
   double before = CpuMs(linux);
   Sleep(static_cast<DWORD>(seconds * 1000));
   row.idlePercent = (CpuMs(linux) - before) / (seconds * 10.0);
@@ -191,9 +199,7 @@ bool Measure(int interval, int moves, int seconds, Row& row) {
   input.ReleaseAll();
   if (!ExitByExitButton(program)) program.Terminate();
   program.WaitForExit(5000);
-  DeleteFileW(config.c_str());
   driver.Stop();
-  if (linux.empty()) std::fprintf(stderr, "latency_bench: no Linux process of the program\n");
   return true;
 }
 

@@ -25,8 +25,6 @@ class ProgramUnderTest {
   bool HasExited() const;
   // Ends the process by force, for a test that could not close it as a user would.
   void Terminate();
-  // The process, for what a benchmark asks of it (its processor time).
-  HANDLE Process() const { return process_.hProcess; }
   // The exit code once the process has ended within `timeoutMs`.
   std::optional<DWORD> WaitForExit(DWORD timeoutMs) const;
 
