@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,11 @@ bool Running(const RunningProcess& wanted) {
   return std::find(all.begin(), all.end(), wanted) != all.end();
 }
 
+void End(pid_t child) {
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
 pid_t Spawn(const std::string& executable, std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -32,20 +38,24 @@ pid_t Spawn(const std::string& executable, std::vector<std::string> words) {
   pid_t child = 0;
   if (::posix_spawn(&child, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
     return -1;
-  // The spawn returns while the kernel may still be setting up the new program: its command line
-  // is there once it is done.
+  // The spawn may return before the child has become the new program (a sanitizer's spawn
+  // forks first); until then /proc shows this test's own command line. Its own words show that
+  // it has.
+  std::string wanted;
+  for (const std::string& word : words) wanted += word + '\0';
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   const std::string cmdline = "/proc/" + std::to_string(child) + "/cmdline";
-  while (std::ifstream(cmdline).peek() == std::char_traits<char>::eof()) {
-    if (std::chrono::steady_clock::now() > deadline) return -1;
+  for (;;) {
+    std::ifstream file(cmdline, std::ios::binary);
+    const std::string seen((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    if (seen == wanted) return child;
+    if (std::chrono::steady_clock::now() > deadline) {
+      End(child);
+      return -1;
+    }
     std::this_thread::yield();
   }
-  return child;
-}
-
-void End(pid_t child) {
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
 }
 
 TEST(RunningProgramsTest, AProcessIsListedWithItsExecutableAndCommandLineWhileItRuns) {
@@ -54,8 +64,6 @@ TEST(RunningProgramsTest, AProcessIsListedWithItsExecutableAndCommandLineWhileIt
   ASSERT_GT(child, 0);
   const RunningProcess expected{std::filesystem::canonical("/bin/sleep").string(),
                                 {"Z:\\games\\Sim.exe", "60"}};
-  // Read on the first two looks that see it, in case the first caught it before its exec.
-  RunningProcesses();
   EXPECT_TRUE(Running(expected));
   End(child);
   EXPECT_FALSE(Running(expected));
