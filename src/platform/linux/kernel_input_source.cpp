@@ -303,11 +303,16 @@ void InputSource::ForgetLibinputDevice(libinput_device* gone) {
   // udev's announcement arrives; the device object then lives only as long as this event.
   for (const auto& device : devices_) {
     if (device->libinput != gone) continue;
-    translator_.ReleaseHeld(device->state);
-    LibinputContext::Remove(gone, false);
-    device->libinput = nullptr;
+    LetGoOfLibinputDevice(*device, false);
     return;
   }
+}
+
+void InputSource::LetGoOfLibinputDevice(Device& device, bool libinputHasIt) {
+  translator_.ReleaseHeld(device.state);
+  if (device.libinput == nullptr) return;
+  LibinputContext::Remove(device.libinput, libinputHasIt);
+  device.libinput = nullptr;
 }
 
 void InputSource::CatchUp(bool /*sentToo*/) {
@@ -323,11 +328,7 @@ void InputSource::ReleaseHeld(Device& device) {
     // over, as the device's state is taken back first. What is read may be libinput letting
     // the device go itself.
     ReadLibinput();
-    translator_.ReleaseHeld(device.state);
-    if (device.libinput != nullptr) {
-      LibinputContext::Remove(device.libinput, true);
-      device.libinput = nullptr;
-    }
+    LetGoOfLibinputDevice(device, true);
     return;
   }
   for (unsigned code = 0; code <= KEY_MAX; ++code) {
@@ -407,7 +408,7 @@ bool InputSource::IsDownNow(std::int32_t code) const {
     // What libinput reads is what the hooks were told: a clickpad's right area is the right
     // button, a pen's tip the left one, which the kernel's state does not show.
     if (device->viaLibinput) {
-      if (device->libinput != nullptr && device->state.held.test(*kernelCode)) return true;
+      if (device->state.held.test(*kernelCode)) return true;
       continue;
     }
     std::array<unsigned char, KEY_MAX / 8 + 1> bits{};

@@ -86,6 +86,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   void ReadLibinput();
   // Lets go of a device libinput has let go of by itself.
   void ForgetLibinputDevice(libinput_device* gone);
+  // Releases what the device holds and takes it from libinput (where `libinputHasIt`).
+  void LetGoOfLibinputDevice(Device& device, bool libinputHasIt);
   void ReadMonitor();
   // Reads every device's waiting events, a bounded batch from each.
   void ReadAll();
