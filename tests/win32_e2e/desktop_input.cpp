@@ -87,6 +87,19 @@ bool WaitForPointerAt(int x, int y, DWORD timeoutMs) {
       timeoutMs);
 }
 
+bool FreePointer(DWORD timeoutMs) {
+  if (!ClipCursor(nullptr)) return false;
+  const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                     GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                     GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  return WaitUntil(
+      [&] {
+        RECT clip{};
+        return GetClipCursor(&clip) && EqualRect(&clip, &desktop);
+      },
+      timeoutMs);
+}
+
 int ScreenWidth() {
   return GetSystemMetrics(SM_CXSCREEN);
 }

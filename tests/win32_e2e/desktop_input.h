@@ -40,6 +40,10 @@ class DesktopInput {
 POINT CursorPosition();
 // Waits until the system's pointer stands at (x, y).
 bool WaitForPointerAt(int x, int y, DWORD timeoutMs = kEventTimeoutMs);
+// Lets the pointer go wherever it is confined (ClipCursor) and waits until the whole desktop is
+// open to it again: Wine hands the release to the X server on its own time, and a pointer still
+// held there is put back where it was held.
+bool FreePointer(DWORD timeoutMs = kEventTimeoutMs);
 int ScreenWidth();
 int ScreenHeight();
 

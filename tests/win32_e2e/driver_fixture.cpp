@@ -7,6 +7,8 @@ StickvaneWithDriver::StickvaneWithDriver() : driver_(TestFolder() + L"vextor_sta
 void StickvaneWithDriver::SetUp() {
   ASSERT_EQ(ScreenWidth(), kSessionScreenWidth) << "not the test session's screen";
   ASSERT_EQ(ScreenHeight(), kSessionScreenHeight) << "not the test session's screen";
+  // A pointer an earlier test left held would stay where it was held, whatever this one does.
+  ASSERT_TRUE(FreePointer()) << "the pointer is held where an earlier test confined it";
   ASSERT_TRUE(driver_.Start()) << driver_.Error();
   DriverLog log;
   ASSERT_TRUE(driver_.ReadLog(0, log)) << driver_.Error();

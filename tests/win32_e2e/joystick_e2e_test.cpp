@@ -54,7 +54,8 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
         &report))
         << "last report: roll " << AnalogOf(report, kRoll) << ", pitch " << AnalogOf(report, kPitch)
         << ", yaw " << AnalogOf(report, kYaw) << "; expected " << sideways << ", " << forward
-        << ", " << sideways;
+        << ", " << sideways << "; the pointer at " << CursorPosition().x << ","
+        << CursorPosition().y;
     EXPECT_EQ(AnalogOf(report, kThrottle), 1);
   }
 

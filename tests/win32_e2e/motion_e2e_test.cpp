@@ -24,7 +24,7 @@ class StickvaneHoldingTheStick : public StickvaneWithDriver {
   }
   // The pointer is let go before the program is ended by its exit button, also after a failure.
   void TearDown() override {
-    ClipCursor(nullptr);
+    EXPECT_TRUE(FreePointer()) << "the pointer is still held";
     StickvaneWithDriver::TearDown();
   }
   ~StickvaneHoldingTheStick() override {
@@ -55,7 +55,6 @@ TEST_F(StickvaneHoldingTheStick, TheMouseMovesTheStickWhileAGameHoldsThePointer)
   POINT pointer{};
   ASSERT_TRUE(GetCursorPos(&pointer));
   EXPECT_EQ(pointer.x, middle.x) << "the game let the pointer go";
-  ClipCursor(nullptr);
 }
 
 }  // namespace
