@@ -30,7 +30,7 @@ TfrmMain::TfrmMain() : TfrmMain(LayoutOnly{}) {
   reportTimer_.SetPrecise(true);
   reportTimer_.SetOnTimer([this](ui::Component*) {
     // Input may have come since it was started.
-    platform::CatchUpInput();
+    CatchUpBetweenTicks();
     SendInputReport();
   });
   FormCreate();

@@ -160,6 +160,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // Reports between ticks (main_form_input_reports.cpp).
   void SetReportInterval(std::int32_t ms);
   void InputMayHaveArrived();
+  // Brings the input up to date as far as a report between ticks needs it.
+  void CatchUpBetweenTicks();
   void SendInputReport();
   std::int32_t reportIntervalMs_ = kReportIntervalMax;
   std::int64_t lastReportMs_ = 0;

@@ -38,8 +38,7 @@ void TfrmMain::InputMayHaveArrived() {
   const InputStatus* status = hooks_.Status();
   // A report already waits for its time.
   if (status == nullptr || reportTimer_.Enabled()) return;
-  // A source may know of a move it has not yet asked the position of (X11's raw motion).
-  platform::CatchUpInput();
+  CatchUpBetweenTicks();
   bool changed = std::memcmp(status, &inputReported_, sizeof *status) != 0;
   if (emulation_.stick.mode != StickMode::Pointer) {
     // The motion moves the stick without changing the record.
@@ -56,6 +55,15 @@ void TfrmMain::InputMayHaveArrived() {
   }
   reportTimer_.SetInterval(static_cast<int>(wait));
   reportTimer_.SetEnabled(true);
+}
+
+void TfrmMain::CatchUpBetweenTicks() {
+  // A source may know of a move it has not yet asked the position of (X11's raw motion). Where
+  // the mouse's motion moves the stick, the pointer's position moves nothing, and the round
+  // trip to learn it waits for the tick.
+  platform::CatchUpInput(emulation_.stick.mode == StickMode::Pointer
+                             ? platform::CatchUpReach::Arrived
+                             : platform::CatchUpReach::EventsOnly);
 }
 
 void TfrmMain::SendInputReport() {

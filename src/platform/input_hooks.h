@@ -44,6 +44,10 @@ enum class CatchUpReach {
   // Every event that has reached the program: enough before a tick reads the record, and free
   // when nothing happened.
   Arrived,
+  // As Arrived, but where a moved pointer went is left for the next catch-up that reaches
+  // further (on X11 it takes a round trip): for a report that the pointer's position does not
+  // move, in the stick modes that follow the mouse's motion.
+  EventsOnly,
   // Also every event the system sent before the call that is still on its way (a round trip to
   // an X server): for a step that must not begin while input from before it is still to come.
   Sent,

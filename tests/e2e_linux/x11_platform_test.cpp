@@ -45,15 +45,15 @@ std::string Xdotool(const std::string& arguments) {
   return Shell("xdotool " + arguments);
 }
 
-// Runs the event loop, catching up as the program's ticks do, until `done` holds; false after
-// two seconds without.
-bool PumpUntil(const std::function<bool()>& done) {
+// Runs the event loop, catching up as the program's ticks do (or as far as `reach` says), until
+// `done` holds; false after two seconds without.
+bool PumpUntil(const std::function<bool()>& done, CatchUpReach reach = CatchUpReach::Arrived) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {
     if (clock.elapsed() > 2000) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    CatchUpInput();
+    CatchUpInput(reach);
   }
   return true;
 }
@@ -219,6 +219,23 @@ TEST_F(X11PlatformTest, AnInjectedMoveReachesTheHookBeforeTheCallReturns) {
   pointer.MoveAbsolute({static_cast<std::int32_t>(MouseX() * 65536.0 / kWidth + 0.5), 32768});
   EXPECT_TRUE(PointerAt(640, 512)) << MouseX() << "," << MouseY();
   EXPECT_EQ(Xdotool("getmouselocation --shell").substr(0, 12), "X=640\nY=512\n");
+}
+
+// The reports between ticks in the stick modes that follow the mouse's motion: keys and buttons
+// reach the hooks at once, and the round trip that says where the pointer went waits for the
+// next catch-up that asks, which still reports the move.
+TEST_F(X11PlatformTest, ACatchUpOfEventsOnlyLeavesWhereThePointerWentToTheNext) {
+  Xdotool("mousemove 10 10");
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(10, 10); }));
+  Xdotool("mousemove_relative 20 0 keydown c");
+  ASSERT_TRUE(PumpUntil([&] { return Down('C'); }, CatchUpReach::EventsOnly));
+  EXPECT_TRUE(PointerAt(10, 10)) << MouseX() << "," << MouseY();
+  // A warp waits too.
+  Xdotool("mousemove 100 200 keyup c");
+  ASSERT_TRUE(PumpUntil([&] { return !Down('C'); }, CatchUpReach::EventsOnly));
+  EXPECT_TRUE(PointerAt(10, 10)) << MouseX() << "," << MouseY();
+  CatchUpInput();
+  EXPECT_TRUE(PointerAt(100, 200)) << MouseX() << "," << MouseY();
 }
 
 TEST_F(X11PlatformTest, ACatchUpHandsOnEverythingTheServerSentBeforeIt) {

@@ -416,7 +416,7 @@ void CheckCatchUp(Rig& rig) {
   rig.mouse->Write(EV_REL, REL_X, -10);
   rig.mouse->Frame();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  rig.source->CatchUp(false);
+  rig.source->CatchUp(platform::CatchUpReach::Arrived);
   ExpectEq(static_cast<long long>(gSeen.size()), 1, "caught up without the event loop");
   if (gLibinput) {
     Expect(status.MouseX < rig.width / 2, "hook MouseX after catching up: moved left");

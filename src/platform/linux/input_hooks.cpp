@@ -23,7 +23,7 @@ void LimitInputDelay(int ms) {
 }
 
 void CatchUpInput(CatchUpReach reach) {
-  CatchUpInputSource(reach == CatchUpReach::Sent);
+  CatchUpInputSource(reach);
 }
 
 }  // namespace stickvane::platform

@@ -14,7 +14,7 @@ struct InputSourceOperations {
   void* (*registerProcedure)(HookKind kind, hook::HookProc procedure);
   void (*unregister)(void* registration);
   void (*inject)(const AbsoluteMove& move);
-  void (*catchUp)(bool sentToo);
+  void (*catchUp)(CatchUpReach reach);
   bool (*saysDown)(std::int32_t code);
 };
 
@@ -27,8 +27,8 @@ constexpr InputSourceOperations kOperationsOf = {
     [](const AbsoluteMove& move) {
       if (Source* source = Source::Current()) source->InjectAbsoluteMove(move);
     },
-    [](bool sentToo) {
-      if (Source* source = Source::Current()) source->CatchUp(sentToo);
+    [](CatchUpReach reach) {
+      if (Source* source = Source::Current()) source->CatchUp(reach);
     },
     [](std::int32_t code) {
       const Source* source = Source::Current();
@@ -64,8 +64,8 @@ void InjectIntoInputSource(const AbsoluteMove& move) {
   Operations().inject(move);
 }
 
-void CatchUpInputSource(bool sentToo) {
-  Operations().catchUp(sentToo);
+void CatchUpInputSource(CatchUpReach reach) {
+  Operations().catchUp(reach);
 }
 
 bool InputSourceSaysDown(std::int32_t code) {

@@ -17,8 +17,8 @@ void* RegisterWithInputSource(HookKind kind, hook::HookProc procedure);
 void UnregisterFromInputSource(void* registration);
 void InjectIntoInputSource(const AbsoluteMove& move);
 // Hands the events that have arrived to the hooks now, and a pointer moved without an event as a
-// move; with `sentToo`, first waits for those the X server sent before the call.
-void CatchUpInputSource(bool sentToo);
+// move; as far as `reach` says.
+void CatchUpInputSource(CatchUpReach reach);
 // Whether the source's system (the X server, the kernel's devices) says the key or button is
 // down now; true when it cannot tell.
 bool InputSourceSaysDown(std::int32_t code);

@@ -315,7 +315,7 @@ void InputSource::LetGoOfLibinputDevice(Device& device, bool libinputHasIt) {
   device.libinput = nullptr;
 }
 
-void InputSource::CatchUp(bool /*sentToo*/) {
+void InputSource::CatchUp(CatchUpReach /*reach*/) {
   // A device's events are in its descriptor as soon as the kernel has them.
   ReadAll();
   ReadLibinput();

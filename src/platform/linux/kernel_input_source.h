@@ -48,8 +48,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   const std::string& Problem() const { return problem_; }
 
   // Hands every event the devices have ready to the procedures now, rather than at the event
-  // loop's next turn. The kernel has nothing in flight: `sentToo` asks for nothing more.
-  void CatchUp(bool sentToo);
+  // loop's next turn. The kernel has nothing in flight and nothing to ask: any reach is the same.
+  void CatchUp(CatchUpReach reach);
 
   // Moves the source's pointer to a place given in the 0..65535 range of each axis over the
   // primary screen and reports the move before returning, as Windows does; the visible pointer

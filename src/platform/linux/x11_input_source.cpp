@@ -172,7 +172,8 @@ void InputSource::HandleNextEvent() {
   }
 }
 
-void InputSource::CatchUp(bool sentToo) {
+void InputSource::CatchUp(CatchUpReach reach) {
+  const bool sentToo = reach == CatchUpReach::Sent;
   // What has arrived first, read a piece at a time: a round trip would read it all into Xlib's
   // queue at once, and the queue never gives its memory back.
   Display* d = display_.get();
@@ -193,6 +194,8 @@ void InputSource::CatchUp(bool sentToo) {
     }
     HandleNextEvent();
   }
+  // What moved the pointer stays pending, warps too.
+  if (reach == CatchUpReach::EventsOnly) return;
   // Without RECORD a warp goes unseen, so the pointer is asked for every time.
   const bool warped = warps_ == nullptr || std::exchange(warpPending_, false) ||
                       (readEvents && warps_->TakeWarps());

@@ -38,10 +38,11 @@ class InputSource : public RegisteredSource<InputSource> {
 
   // Hands every event that has arrived to the procedures, then reports the pointer's position
   // as a move if it changed or moved. Asks the server where the pointer is (one round trip) when
-  // something moved it (input, a warp, a new screen), or always with `sentToo`, whose round trip
-  // also brings every event the server sent before it. Under a flood that outruns the program it
-  // hands on a bounded part and leaves the rest to the event loop.
-  void CatchUp(bool sentToo);
+  // something moved it (input, a warp, a new screen), or always when `reach` is Sent, whose
+  // round trip also brings every event the server sent before it; never when it is EventsOnly,
+  // which leaves the move for the next. Under a flood that outruns the program it hands on a
+  // bounded part and leaves the rest to the event loop.
+  void CatchUp(CatchUpReach reach);
 
   // Moves the pointer to a place on the primary screen given in the 0..65535 range of each
   // axis, and reports the move to the mouse procedures before returning, as Windows does.
