@@ -14,7 +14,7 @@ here="$(dirname "$0")"
 bash "$here/apt-install-missing.sh" \
   build-essential cmake ninja-build pkg-config \
   libevdev-dev libevdev2 libudev-dev \
-  libx11-dev libxi-dev libxtst-dev libxrandr-dev \
+  libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxrandr-dev \
   qt6-base-dev qt6-wayland weston \
   libxkbcommon-dev libinput-dev \
   dpkg-dev file lintian \

@@ -1,10 +1,12 @@
 #include "platform/linux/x11_input_source.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/linux/keysym_virtual_keys.h"
@@ -259,20 +261,22 @@ bool InputSource::MovesRelatively(int device) {
 }
 
 std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const {
-  Window rootReturn = None;
-  Window child = None;
-  int rootX = 0;
-  int rootY = 0;
-  int windowX = 0;
-  int windowY = 0;
-  unsigned int buttons = 0;
-  // False when the pointer is on another X screen, where it is not on the primary screen.
-  const bool onThisScreen = XQueryPointer(display_.get(), root_, &rootReturn, &child, &rootX,
-                                          &rootY, &windowX, &windowY, &buttons) != 0;
-  if (buttonMask != nullptr) *buttonMask = buttons;
-  if (!onThisScreen) return std::nullopt;
+  // xcb's own request: Xlib's way to the same answer reads the connection four times more,
+  // and between ticks this is asked after every move. Xlib's requests still waiting in its
+  // buffer go out first.
+  xcb_connection_t* connection = XGetXCBConnection(display_.get());
+  const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root_), nullptr),
+      &std::free);
+  // The events that came before the answer wait in xcb's queue now, which the connection does
+  // not announce again: Xlib takes them into its own, where the caller handles them.
+  XEventsQueued(display_.get(), QueuedAfterReading);
+  if (!reply) return std::nullopt;  // the connection broke; Xlib says so at its next call
+  if (buttonMask != nullptr) *buttonMask = reply->mask;
+  // On another X screen the pointer is on no screen of ours.
+  if (!reply->same_screen) return std::nullopt;
   // Relative to the primary screen's top-left corner, as Windows' coordinates are.
-  return win::POINT{rootX - primary_.x, rootY - primary_.y};
+  return win::POINT{reply->root_x - primary_.x, reply->root_y - primary_.y};
 }
 
 void InputSource::ReportMove(win::POINT position, bool always, win::DWORD flags) {
