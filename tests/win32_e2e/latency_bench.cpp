@@ -33,12 +33,16 @@ constexpr std::int32_t kRollAtQuarter = 8192;
 constexpr std::int32_t kRollAtThreeQuarters = 24576;
 constexpr double kGiveUpMs = 500.0;
 
-double NowMs() {
+double CounterMs(long long counter) {
   LARGE_INTEGER frequency{};
-  LARGE_INTEGER now{};
   QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(counter) / static_cast<double>(frequency.QuadPart);
+}
+
+double NowMs() {
+  LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);
-  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+  return CounterMs(now.QuadPart);
 }
 
 // Wine keeps no processor time of another process (GetProcessTimes says 0 there), so the time
@@ -95,17 +99,22 @@ int MoveToAndFro(int count, int first) {
   return static_cast<int>(SendInput(static_cast<UINT>(count), inputs, sizeof inputs[0]));
 }
 
-// The driver's next report with this roll after `next`: ms from `movedAt`, or -1.
+// The driver's next report with this roll after `next`: ms from `movedAt` until the driver took
+// it, or -1. The driver says when it took it: a log read as fast as it goes would keep Wine's
+// server, through which the program's report passes too, busy with this instead.
 double TimeUntilRoll(StandInDriver& driver, unsigned& next, std::int32_t roll, double movedAt) {
   while (NowMs() - movedAt < kGiveUpMs) {
     DriverLog log;
     if (driver.ReadLog(next, log)) {
       for (const JoystickReport& report : log.reports) {
-        ++next;
-        if (std::int32_t{report.Analog[0]} == roll) return NowMs() - movedAt;
+        const unsigned index = next++;
+        if (std::int32_t{report.Analog[0]} != roll) continue;
+        long long takenAt = 0;
+        if (!driver.TakenAt(index, takenAt)) return -1.0;
+        return CounterMs(takenAt) - movedAt;
       }
     }
-    Sleep(0);
+    Sleep(1);
   }
   return -1.0;
 }

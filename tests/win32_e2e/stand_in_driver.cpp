@@ -130,6 +130,24 @@ bool StandInDriver::ReadLog(unsigned first, DriverLog& log) {
   }
 }
 
+bool StandInDriver::TakenAt(unsigned index, long long& counter) {
+  ULONG value = index;
+  LONGLONG at = 0;
+  DWORD returned = 0;
+  // The index and the answer share the buffer, as with every buffered request.
+  unsigned char buffer[sizeof at] = {};
+  std::memcpy(buffer, &value, sizeof value);
+  if (!Control(STAND_IN_TAKEN_AT, buffer, sizeof value, buffer, sizeof buffer, &returned))
+    return false;
+  if (returned != sizeof at) {
+    error_ = "report " + std::to_string(index) + " is not in the log";
+    return false;
+  }
+  std::memcpy(&at, buffer, sizeof at);
+  counter = at;
+  return true;
+}
+
 bool StandInDriver::FailRequest(unsigned n, unsigned& number) {
   ULONG value = n;
   ULONG failing = 0;

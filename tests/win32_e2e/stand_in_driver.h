@@ -35,6 +35,9 @@ class StandInDriver {
   // The n-th set-state request from now on fails (1: the next one); `number` is its count as
   // DriverLog::requests counts.
   bool FailRequest(unsigned n, unsigned& number);
+  // When the driver took report `index`, on QueryPerformanceCounter's clock; false when the
+  // report is no longer (or not yet) in its log.
+  bool TakenAt(unsigned index, long long& counter);
 
  private:
   bool Control(DWORD code, const void* in, DWORD inSize, void* out, DWORD outSize, DWORD* returned);

@@ -71,6 +71,21 @@ bool ReadLog(HANDLE device, ULONG first, Log& log) {
          returned == sizeof log.header + log.header.reports * STAND_IN_REPORT_SIZE;
 }
 
+// When the driver took report `index`, on QueryPerformanceCounter's clock; false when it is not
+// in the log.
+bool TakenAt(HANDLE device, ULONG index, LONGLONG& at) {
+  unsigned char buffer[sizeof at] = {};
+  std::memcpy(buffer, &index, sizeof index);
+  DWORD returned = 0;
+  if (!DeviceIoControl(device, STAND_IN_TAKEN_AT, buffer, sizeof index, buffer, sizeof buffer,
+                       &returned, nullptr) ||
+      returned != sizeof at) {
+    return false;
+  }
+  std::memcpy(&at, buffer, sizeof at);
+  return true;
+}
+
 }  // namespace
 
 int main() {
@@ -119,6 +134,20 @@ int main() {
             std::memcmp(log.reports[0], centred, STAND_IN_REPORT_SIZE) == 0 &&
             std::memcmp(log.reports[1], pressed, STAND_IN_REPORT_SIZE) == 0,
         "the log from index 2 holds the two reports taken since");
+
+  // Each report's time of taking is on the caller's clock: between the moments before and
+  // after its request.
+  LARGE_INTEGER before{};
+  LARGE_INTEGER after{};
+  QueryPerformanceCounter(&before);
+  Check(Send(device, centred, sizeof centred), "a fifth report");
+  QueryPerformanceCounter(&after);
+  LONGLONG at = 0;
+  Check(TakenAt(device, 4, at) && at >= before.QuadPart && at <= after.QuadPart,
+        "the fifth report was taken while its request was made");
+  Check(TakenAt(device, 0, at) && at > 0 && at < before.QuadPart,
+        "the first report was taken earlier");
+  Check(!TakenAt(device, 5, at), "a report not yet taken has no time");
 
   std::printf("%d failed\n", gFailures);
   return gFailures == 0 ? 0 : 1;

@@ -15,6 +15,7 @@ static BOOLEAN gFailing;
 static ULONG gRequests;
 static ULONG gFailCountdown; /* 0: no chosen request fails */
 static UCHAR gLog[STAND_IN_LOG_CAPACITY][STAND_IN_REPORT_SIZE];
+static LONGLONG gTakenAt[STAND_IN_LOG_CAPACITY];
 
 static void CopyBytes(void* to, const void* from, ULONG size) {
   UCHAR* out = to;
@@ -41,6 +42,7 @@ static ULONG ReadUlong(const void* buffer, ULONG size, ULONG* value) {
 }
 
 static NTSTATUS SetState(const void* report, ULONG size) {
+  const LONGLONG now = KeQueryPerformanceCounter(NULL).QuadPart;
   KIRQL irql;
   KeAcquireSpinLock(&gLock, &irql);
   /* Every request counts, so a test can tell that none was made at all. */
@@ -55,6 +57,7 @@ static NTSTATUS SetState(const void* report, ULONG size) {
   } else {
     CopyBytes(gRecord.last, report, STAND_IN_REPORT_SIZE);
     CopyBytes(gLog[gRecord.count % STAND_IN_LOG_CAPACITY], report, STAND_IN_REPORT_SIZE);
+    gTakenAt[gRecord.count % STAND_IN_LOG_CAPACITY] = now;
     ++gRecord.count;
     status = STATUS_SUCCESS;
   }
@@ -125,6 +128,19 @@ static NTSTATUS NTAPI Control(PDEVICE_OBJECT device, PIRP irp) {
     case STAND_IN_READ_LOG:
       status = ReadLog(buffer, inSize, outSize, &written);
       return Complete(irp, status, written);
+    case STAND_IN_TAKEN_AT: {
+      if (!ReadUlong(buffer, inSize, &value) || outSize < sizeof(LONGLONG)) {
+        return Complete(irp, STATUS_INVALID_PARAMETER, 0);
+      }
+      KeAcquireSpinLock(&gLock, &irql);
+      const ULONG taken = gRecord.count;
+      const BOOLEAN kept = value < taken && taken - value <= STAND_IN_LOG_CAPACITY;
+      const LONGLONG at = kept ? gTakenAt[value % STAND_IN_LOG_CAPACITY] : 0;
+      KeReleaseSpinLock(&gLock, irql);
+      if (!kept) return Complete(irp, STATUS_SUCCESS, 0);
+      CopyBytes(buffer, &at, sizeof at);
+      return Complete(irp, STATUS_SUCCESS, sizeof at);
+    }
     case STAND_IN_FAIL_NTH: {
       if (!ReadUlong(buffer, inSize, &value)) return Complete(irp, STATUS_INVALID_PARAMETER, 0);
       KeAcquireSpinLock(&gLock, &irql);

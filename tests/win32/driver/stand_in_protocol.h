@@ -4,7 +4,7 @@
  * the report size are the real driver's; the other requests are the stand-in's own.
  * Plain C: the driver is C, because the DDK headers do not compile as C++. */
 
-/* Device type 0x22 (unknown), buffered, any access; functions 0, 0x801 .. 0x804. */
+/* Device type 0x22 (unknown), buffered, any access; functions 0, 0x801 .. 0x805. */
 #define STAND_IN_SET_STATE 0x220000UL
 #define STAND_IN_READ_RECORD 0x222004UL /* out: a StandInRecord */
 #define STAND_IN_FAIL 0x222008UL        /* in: a 32-bit flag, non-zero fails set-state */
@@ -15,6 +15,10 @@
  * 0 cancels. out, if there is room: the 32-bit number of that request, counted as
  * StandInLogHeader.requests counts. */
 #define STAND_IN_FAIL_NTH 0x222010UL
+/* in: a 32-bit index of a report; out: the 64-bit performance counter (QueryPerformanceCounter's
+ * clock) when the driver took it, or nothing when the report is not in the log. For timing a
+ * report's way in without reading the log ever faster. */
+#define STAND_IN_TAKEN_AT 0x222014UL
 
 #define STAND_IN_REPORT_SIZE 54
 /* Reports kept for STAND_IN_READ_LOG; older ones are overwritten. At the program's 20 reports
