@@ -133,12 +133,18 @@ void LimitRest(int ms) {
 
 void InputSource::ProcessBatch() {
   Display* d = display_.get();
+  bool read = false;
   for (int handled = 0; handled < kBatchEvents; ++handled) {
     // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
-    // it never gives back, holds no more than the connection held at one time.
-    if (XEventsQueued(d, QueuedAlready) == 0 && XEventsQueued(d, QueuedAfterReading) == 0) {
-      if (handled > 0 && handled <= kRestAfterAtMost && gRestMs > 0) watch_->RestThenRun(gRestMs);
-      return;
+    // it never gives back, holds no more than the connection held at one time. One read a
+    // batch: Xlib reads all there is, and what comes later makes the connection readable
+    // again. Another look would cost a system call after every move between ticks.
+    if (XEventsQueued(d, QueuedAlready) == 0) {
+      if (read || XEventsQueued(d, QueuedAfterReading) == 0) {
+        if (handled > 0 && handled <= kRestAfterAtMost && gRestMs > 0) watch_->RestThenRun(gRestMs);
+        return;
+      }
+      read = true;
     }
     HandleNextEvent();
   }
