@@ -41,21 +41,31 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
   };
   for (const Target& target : targets) {
     SCOPED_TRACE(testing::Message() << "pointer to " << target.at.x << "," << target.at.y);
-    ASSERT_TRUE(input_.MoveTo(target.at.x, target.at.y));
-    ASSERT_TRUE(WaitForPointerAt(target.at.x, target.at.y));
     const std::int32_t sideways = target.sideways;
     const std::int32_t forward = target.forward;
+    const auto followed = [&](const JoystickReport& r) {
+      return AnalogOf(r, kRoll) == sideways && AnalogOf(r, kYaw) == sideways &&
+             AnalogOf(r, kPitch) == forward;
+    };
+    // Something else (Wine's own desktop) may move the pointer after the test put it there. A
+    // pointer moved away is put where it belongs again, as a person would; a stick that does not
+    // follow a pointer that stayed put is the program's fault.
     JoystickReport report{};
-    EXPECT_TRUE(WaitForReport(
-        [&](const JoystickReport& r) {
-          return AnalogOf(r, kRoll) == sideways && AnalogOf(r, kYaw) == sideways &&
-                 AnalogOf(r, kPitch) == forward;
-        },
-        &report))
-        << "last report: roll " << AnalogOf(report, kRoll) << ", pitch " << AnalogOf(report, kPitch)
-        << ", yaw " << AnalogOf(report, kYaw) << "; expected " << sideways << ", " << forward
-        << ", " << sideways << "; the pointer at " << CursorPosition().x << ","
-        << CursorPosition().y;
+    bool seen = false;
+    for (int attempt = 0; attempt < kInputTries && !seen; ++attempt) {
+      ASSERT_TRUE(input_.MoveTo(target.at.x, target.at.y));
+      ASSERT_TRUE(WaitForPointerAt(target.at.x, target.at.y));
+      seen = WaitForReport(followed, &report, kInputTryMs);
+      const POINT at = CursorPosition();
+      if (!seen && at.x == target.at.x && at.y == target.at.y) {
+        seen = WaitForReport(followed, &report);
+        break;
+      }
+    }
+    EXPECT_TRUE(seen) << "last report: roll " << AnalogOf(report, kRoll) << ", pitch "
+                      << AnalogOf(report, kPitch) << ", yaw " << AnalogOf(report, kYaw)
+                      << "; expected " << sideways << ", " << forward << ", " << sideways
+                      << "; the pointer at " << CursorPosition().x << "," << CursorPosition().y;
     EXPECT_EQ(AnalogOf(report, kThrottle), 1);
   }
 
