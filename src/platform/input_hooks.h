@@ -54,7 +54,8 @@ enum class CatchUpReach {
 };
 
 // Brings the input source up to date: the events `reach` names have reached the installed
-// procedures, and a pointer that moved without an event (a warp) has been reported as a move.
+// procedures, and (but with EventsOnly) a pointer that moved without an event (a warp) has been
+// reported as a move.
 // On Windows the system calls the procedures as events arrive, so there it does nothing.
 void CatchUpInput(CatchUpReach reach = CatchUpReach::Arrived);
 

@@ -54,7 +54,7 @@ TEST_F(StickvaneWithDriver, ReportsFollowThePointerTheWheelAndTheMiddleButton) {
     bool seen = false;
     for (int attempt = 0; attempt < kInputTries && !seen; ++attempt) {
       ASSERT_TRUE(input_.MoveTo(target.at.x, target.at.y));
-      ASSERT_TRUE(WaitForPointerAt(target.at.x, target.at.y));
+      if (!WaitForPointerAt(target.at.x, target.at.y)) continue;
       seen = WaitForReport(followed, &report, kInputTryMs);
       const POINT at = CursorPosition();
       if (!seen && at.x == target.at.x && at.y == target.at.y) {

@@ -157,7 +157,7 @@ void InputSource::ProcessQueued() {
   while (XEventsQueued(display_.get(), QueuedAlready) > 0) HandleNextEvent();
 }
 
-void InputSource::ProcessLeftoversSoon() {
+void InputSource::ProcessLeftoversSoon() const {
   if (XEventsQueued(display_.get(), QueuedAlready) > 0) watch_->RunAgainSoon();
 }
 
@@ -270,19 +270,29 @@ std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const 
   // xcb's own request: Xlib's way to the same answer reads the connection four times more,
   // and between ticks this is asked after every move. Xlib's requests still waiting in its
   // buffer go out first.
-  xcb_connection_t* connection = XGetXCBConnection(display_.get());
-  const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
-      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root_), nullptr),
-      &std::free);
+  Display* d = display_.get();
+  const bool xlibHeldNone = XEventsQueued(d, QueuedAlready) == 0;
+  xcb_connection_t* connection = XGetXCBConnection(d);
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root_), nullptr);
   // The events that came before the answer wait in xcb's queue now, which the connection does
-  // not announce again: Xlib takes them into its own, where the caller handles them.
-  XEventsQueued(display_.get(), QueuedAfterReading);
-  if (!reply) return std::nullopt;  // the connection broke; Xlib says so at its next call
-  if (buttonMask != nullptr) *buttonMask = reply->mask;
+  // not announce again. Xlib takes them into its own (where the caller handles them) only while
+  // its own is empty; otherwise the next batch takes them, once Xlib's queue is handled.
+  if (xlibHeldNone) {
+    XEventsQueued(d, QueuedAfterReading);
+  } else if (watch_) {
+    watch_->RunAgainSoon();
+  }
+  if (reply == nullptr) return std::nullopt;  // the connection broke; Xlib says so next
+  const unsigned mask = reply->mask;
+  const bool sameScreen = reply->same_screen != 0;
+  const win::POINT root{reply->root_x, reply->root_y};
+  std::free(reply);
+  if (buttonMask != nullptr) *buttonMask = mask;
   // On another X screen the pointer is on no screen of ours.
-  if (!reply->same_screen) return std::nullopt;
+  if (!sameScreen) return std::nullopt;
   // Relative to the primary screen's top-left corner, as Windows' coordinates are.
-  return win::POINT{reply->root_x - primary_.x, reply->root_y - primary_.y};
+  return win::POINT{root.x - primary_.x, root.y - primary_.y};
 }
 
 void InputSource::ReportMove(win::POINT position, bool always, win::DWORD flags) {
@@ -349,6 +359,8 @@ bool InputSource::IsDownNow(std::int32_t code) const {
   if (buttonMask != 0) {
     unsigned buttons = 0;
     QueryPointer(&buttons);
+    // What the answer brought along is handed on soon, not left in Xlib's queue.
+    ProcessLeftoversSoon();
     return (buttons & buttonMask) != 0;
   }
   const std::optional<unsigned> kernelCode = KernelCodeOfSeenKey(code);
@@ -357,6 +369,7 @@ bool InputSource::IsDownNow(std::int32_t code) const {
   if (keycode > 255) return true;
   char keys[32] = {};
   XQueryKeymap(d, keys);
+  ProcessLeftoversSoon();
   return (static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0;
 }
 

@@ -79,7 +79,7 @@ class InputSource : public RegisteredSource<InputSource> {
   void HandleKey(unsigned keycode, bool down);
   void RefreshScreen();
   // Events read into Xlib's queue by a round trip are not announced by the connection.
-  void ProcessLeftoversSoon();
+  void ProcessLeftoversSoon() const;
   // Where the pointer is now, relative to the primary screen; nothing when it is on another X
   // screen.
   // With `buttonMask`, the buttons held too (as core masks), wherever the pointer is.
@@ -93,11 +93,11 @@ class InputSource : public RegisteredSource<InputSource> {
   std::unique_ptr<WarpWatch> warps_;  // goes before the connection its context belongs to
   std::unique_ptr<EventLoopWatch> watch_;
   std::unique_ptr<EventLoopWatch> warpWatch_;
-  bool warpPending_ = false;  // a warp recorded since the last catch-up
+  bool warpPending_ = false;  // a warp recorded since the server was last asked
   ScreenRect primary_;
   std::optional<win::POINT> lastReported_;
   // Raw motion carries device units, not a position: it only marks that the pointer moved,
-  // and the next catch-up reads where to.
+  // and the next catch-up that asks the server (any but EventsOnly) reads where to.
   bool motionPending_ = false;
   std::unordered_map<int, bool> relativeDevices_;
   // The position reported last no longer says where the pointer is on the primary screen.

@@ -2,8 +2,8 @@
  * the program opens, takes its set-state request and records what it is sent, so a test can
  * follow a report from the program through the system's real device I/O into a driver.
  * Besides the set-state request it answers requests of its own, for the tests: read the last
- * report, read the log of every report taken, fail every set-state request from now on (or
- * stop failing), and fail one chosen set-state request. */
+ * report, read the log of every report taken, say when a report was taken, fail every
+ * set-state request from now on (or stop failing), and fail one chosen set-state request. */
 #include <ddk/wdm.h>
 
 #include "stand_in_protocol.h"
@@ -42,7 +42,7 @@ static ULONG ReadUlong(const void* buffer, ULONG size, ULONG* value) {
 }
 
 static NTSTATUS SetState(const void* report, ULONG size) {
-  const LONGLONG now = KeQueryPerformanceCounter(NULL).QuadPart;
+  LONGLONG now = KeQueryPerformanceCounter(NULL).QuadPart;
   KIRQL irql;
   KeAcquireSpinLock(&gLock, &irql);
   /* Every request counts, so a test can tell that none was made at all. */
@@ -133,9 +133,9 @@ static NTSTATUS NTAPI Control(PDEVICE_OBJECT device, PIRP irp) {
         return Complete(irp, STATUS_INVALID_PARAMETER, 0);
       }
       KeAcquireSpinLock(&gLock, &irql);
-      const ULONG taken = gRecord.count;
-      const BOOLEAN kept = value < taken && taken - value <= STAND_IN_LOG_CAPACITY;
-      const LONGLONG at = kept ? gTakenAt[value % STAND_IN_LOG_CAPACITY] : 0;
+      ULONG taken = gRecord.count;
+      BOOLEAN kept = value < taken && taken - value <= STAND_IN_LOG_CAPACITY;
+      LONGLONG at = kept ? gTakenAt[value % STAND_IN_LOG_CAPACITY] : 0;
       KeReleaseSpinLock(&gLock, irql);
       if (!kept) return Complete(irp, STATUS_SUCCESS, 0);
       CopyBytes(buffer, &at, sizeof at);
