@@ -271,18 +271,14 @@ std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const 
   // and between ticks this is asked after every move. Xlib's requests still waiting in its
   // buffer go out first.
   Display* d = display_.get();
-  const bool xlibHeldNone = XEventsQueued(d, QueuedAlready) == 0;
   xcb_connection_t* connection = XGetXCBConnection(d);
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root_), nullptr);
   // The events that came before the answer wait in xcb's queue now, which the connection does
-  // not announce again. Xlib takes them into its own (where the caller handles them) only while
-  // its own is empty; otherwise the next batch takes them, once Xlib's queue is handled.
-  if (xlibHeldNone) {
-    XEventsQueued(d, QueuedAfterReading);
-  } else if (watch_) {
-    watch_->RunAgainSoon();
-  }
+  // not announce again. Xlib takes them into its own while its own is empty (as it is after a
+  // catch-up's events); while it holds some, it leaves them there, and the batch the caller
+  // asks for (ProcessLeftoversSoon) takes them once Xlib's queue is handled.
+  XEventsQueued(d, QueuedAfterReading);
   if (reply == nullptr) return std::nullopt;  // the connection broke; Xlib says so next
   const unsigned mask = reply->mask;
   const bool sameScreen = reply->same_screen != 0;
