@@ -106,6 +106,8 @@ void TfrmMain::TimerTimer(ui::Component*) {
   platform::CatchUpInput();
   ReleaseCapturedInput();
   TakeMotion();
+  emulation_.buttonTaps.Take(platform::PressCount);
+  emulation_.centringTaps.Take(platform::PressCount);
   RunEmulationTick(*hooks_.Status(), emulation_, channel_, pointer_, *this,
                    platform::PressCount(emulation_.pause.key));
   // The tick's report counts as the last one.

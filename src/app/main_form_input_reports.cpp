@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "platform/input_hooks.h"
+#include "platform/key_state.h"
 #include "platform/mouse_motion.h"
 #include "ui/application.h"
 
@@ -39,7 +40,9 @@ void TfrmMain::InputMayHaveArrived() {
   // A report already waits for its time.
   if (status == nullptr || reportTimer_.Enabled()) return;
   CatchUpBetweenTicks();
-  bool changed = std::memcmp(status, &inputReported_, sizeof *status) != 0;
+  // A press and its release in one go leave the record as it was; the press still counts.
+  bool changed = std::memcmp(status, &inputReported_, sizeof *status) != 0 ||
+                 emulation_.buttonTaps.Pending(platform::PressCount);
   if (emulation_.stick.mode != StickMode::Pointer) {
     // The motion moves the stick without changing the record.
     const platform::MotionCounts motion = platform::TakeMouseMotion();
@@ -72,7 +75,13 @@ void TfrmMain::SendInputReport() {
   if (status == nullptr) return;
   inputReported_ = *status;
   TakeMotion();
+  emulation_.buttonTaps.Take(platform::PressCount);
   if (RunInputReport(*status, emulation_, channel_)) lastReportMs_ = ui::Timer::ClockMs();
+  // A button shown down for a tap is let go by the next report, which no new input may ask for.
+  if (emulation_.buttonTaps.Any()) {
+    reportTimer_.SetInterval(reportIntervalMs_);
+    reportTimer_.SetEnabled(true);
+  }
 }
 
 }  // namespace stickvane

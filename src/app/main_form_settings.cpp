@@ -1,5 +1,6 @@
 // The configuration as the controls hold it: compiling it, the presets, saving and loading.
 #include <string>
+#include <utility>
 
 #include "app/main_form.h"
 #include "config/config_file.h"
@@ -56,6 +57,15 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
   const bool followsMotion = stick.mode != StickMode::Pointer;
   if (followsMotion != (emulation_.stick.mode != StickMode::Pointer))
     platform::CollectMouseMotion(followsMotion);
+  // A held or springing stick starts in the middle whenever its mode is entered, or a whole
+  // setup loaded: nothing from before (where it was, motion not yet taken) carries over.
+  if (followsMotion && (stick.mode != emulation_.stick.mode || std::exchange(loading_, false))) {
+    emulation_.motionStick = {};
+    emulation_.smoothing.Forget();
+    pendingMotion_ = {};
+    platform::TakeMouseMotion();
+  }
+  loading_ = false;
   emulation_.stick = stick;
   SetPauseKey(emulation_.pause, settings.response.pauseKey,
               platform::PressCount(settings.response.pauseKey));
@@ -120,6 +130,7 @@ bool TfrmMain::LoadConfig(const std::string& fileName) {
     return false;
   }
   WriteSettings(*result.settings);
+  loading_ = true;
   sbnConfigApplyClick(nullptr);
   return true;
 }

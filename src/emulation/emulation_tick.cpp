@@ -46,6 +46,13 @@ bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlots
                      [&status](std::int32_t code) { return IsBoundKeyDown(status, code); });
 }
 
+bool AnyKeyDownOrTapped(const InputStatus& status, const KeyTaps& taps,
+                        const std::array<std::int32_t, kSlotsPerRow>& row) {
+  return std::any_of(row.begin(), row.end(), [&](std::int32_t code) {
+    return IsBoundKeyDown(status, code) || taps.Tapped(code);
+  });
+}
+
 std::optional<AbsoluteMove> HorizontalCentringMove(const InputStatus& status) {
   if (!ScreenKnown(status)) return std::nullopt;
   return AbsoluteMove{kAbsoluteCentre, ToAbsolute(status.MouseY, status.ScreenHeight)};
@@ -63,19 +70,19 @@ std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_
 }
 
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
-                     PointerInjector& pointer) {
-  if (AnyKeyDown(status, bindings[kRowCentreX])) {
+                     PointerInjector& pointer, const KeyTaps& taps) {
+  if (AnyKeyDownOrTapped(status, taps, bindings[kRowCentreX])) {
     if (const auto move = HorizontalCentringMove(status)) pointer.MoveAbsolute(*move);
   }
   // The horizontal move has reached the hook by now, so with both keys held the vertical move
   // keeps the new, centred X instead of throwing the pointer back.
-  if (AnyKeyDown(status, bindings[kRowCentreY])) {
+  if (AnyKeyDownOrTapped(status, taps, bindings[kRowCentreY])) {
     if (const auto move = VerticalCentringMove(status)) pointer.MoveAbsolute(*move);
   }
 }
 
-void RecentreWheel(InputStatus& status, const KeyBindings& bindings) {
-  if (!AnyKeyDown(status, bindings[kRowCentreWheel])) return;
+void RecentreWheel(InputStatus& status, const KeyBindings& bindings, const KeyTaps& taps) {
+  if (!AnyKeyDownOrTapped(status, taps, bindings[kRowCentreWheel])) return;
   const std::int32_t middle = static_cast<std::int32_t>(status.WheelSteps) * kWheelUnitsPerStep / 2;
   status.WheelPos = middle;
   status.WheelPrevTotal = middle;
@@ -104,23 +111,24 @@ void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
   }
 }
 
-void ComputeButtons(const InputStatus& status, const KeyBindings& bindings,
-                    JoystickReport& report) {
+void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report,
+                    const KeyTaps& taps) {
   for (int n = 0; n < kJoystickButtonCount; ++n) {
-    report.Digital[n] = AnyKeyDown(status, bindings[n]) ? 1 : 0;
+    report.Digital[n] = AnyKeyDownOrTapped(status, taps, bindings[n]) ? 1 : 0;
   }
 }
 
 namespace {
 
-// The sources as the record (and in a motion mode the motion given) has them.
-void UpdateSources(const InputStatus& status, EmulationState& state) {
+// The sources as the record (and in a motion mode the motion given) has them; `centringTaps`
+// re-centre the stick as held keys do.
+void UpdateSources(const InputStatus& status, EmulationState& state, const KeyTaps& centringTaps) {
   PrepareShifts(status, state.conditions, state.sources);
   if (state.stick.mode != StickMode::Pointer) {
     const KeyBindings& bindings = state.tables.bindings;
     state.motionStick.Update(state.stick, state.motion, status.ScreenWidth, status.ScreenHeight,
-                             AnyKeyDown(status, bindings[kRowCentreX]),
-                             AnyKeyDown(status, bindings[kRowCentreY]));
+                             AnyKeyDownOrTapped(status, centringTaps, bindings[kRowCentreX]),
+                             AnyKeyDownOrTapped(status, centringTaps, bindings[kRowCentreY]));
     state.sources[0] = state.motionStick.NormX();
     state.sources[1] = state.motionStick.NormY();
   }
@@ -130,14 +138,16 @@ void ComputeReport(const InputStatus& status, EmulationState& state, JoystickRep
   ComputeAxes(state.tables.weights, state.conditions, state.sources, report);
   ApplyResponse(state.response, report);
   state.smoothing.Apply(state.stick.smoothingMs, state.motion.elapsedMs, report);
-  ComputeButtons(status, state.tables.bindings, report);
+  ComputeButtons(status, state.tables.bindings, report, state.buttonTaps);
 }
 
 }  // namespace
 
 bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel) {
   if (state.pause.paused || !channel.IsOpen() || channel.ReportFailed()) return false;
-  UpdateSources(status, state);
+  // A re-centring key tapped between ticks re-centres at the tick, pointer and stick together.
+  static const KeyTaps kNoTaps;
+  UpdateSources(status, state, kNoTaps);
   if (IsJoystickDisabled(status, state.tables.bindings)) return false;
   JoystickReport next = channel.Report();
   ComputeReport(status, state, next);
@@ -157,10 +167,10 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
     observer.ShowJoystickState();
     return;
   }
-  RecentrePointer(status, state.tables.bindings, pointer);
-  RecentreWheel(status, state.tables.bindings);
+  RecentrePointer(status, state.tables.bindings, pointer, state.centringTaps);
+  RecentreWheel(status, state.tables.bindings, state.centringTaps);
   observer.ShowMouseState();
-  UpdateSources(status, state);
+  UpdateSources(status, state, state.centringTaps);
   const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
   if (channel.IsOpen() && !disabled) {
     ComputeReport(status, state, channel.Report());

@@ -7,6 +7,7 @@
 #include "emulation/condition_states.h"
 #include "emulation/devices.h"
 #include "emulation/joystick_channel.h"
+#include "emulation/key_taps.h"
 #include "emulation/mapping_tables.h"
 #include "emulation/pause_key.h"
 #include "emulation/response_shaping.h"
@@ -36,9 +37,16 @@ struct EmulationState {
   MotionInput motion{};
   MotionStick motionStick{};
   AxisSmoothing smoothing{};
+  // Set by the caller before each report: the presses since the last report, for the joystick's
+  // buttons; and before each tick, the presses since the last tick, for the re-centring keys.
+  KeyTaps buttonTaps{};
+  KeyTaps centringTaps{};
 };
 
 bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row);
+// Down, or pressed since the last look even if it is up again.
+bool AnyKeyDownOrTapped(const InputStatus& status, const KeyTaps& taps,
+                        const std::array<std::int32_t, kSlotsPerRow>& row);
 
 // The moves to the horizontal and vertical centre that keep the other coordinate; none while the
 // screen size is still unknown (no pointer move recorded yet).
@@ -50,17 +58,20 @@ std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_
 
 // The centring moves the bindings ask for; the vertical move is computed after the horizontal
 // one has been injected, from the position that one left.
+// A key tapped since the last tick re-centres as a held one does.
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
-                     PointerInjector& pointer);
+                     PointerInjector& pointer, const KeyTaps& taps = {});
 // The wheel back to the middle of its range when a binding asks for it.
-void RecentreWheel(InputStatus& status, const KeyBindings& bindings);
-// Either chord held: the tick then sends nothing.
+void RecentreWheel(InputStatus& status, const KeyBindings& bindings, const KeyTaps& taps = {});
+// Either chord held: the tick then sends nothing. A chord is held, never tapped.
 bool IsJoystickDisabled(const InputStatus& status, const KeyBindings& bindings);
 // The report's axes from the weighted condition and source sums, and its buttons from the
 // bindings.
 void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
                  const SourceValues& sources, JoystickReport& report);
-void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report);
+// A button whose key was tapped since the last report is down in this one.
+void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report,
+                    const KeyTaps& taps = {});
 
 // The whole tick. While paused only the mouse half of the test page and the joystick half's
 // refresh run. `pauseKeyPresses` is the input path's count of the pause key's presses.

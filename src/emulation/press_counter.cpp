@@ -1,5 +1,7 @@
 #include "emulation/press_counter.h"
 
+#include <array>
+
 namespace stickvane {
 
 void PressCounter::CountKey(unsigned message, const win::KBDLLHOOKSTRUCT& record) {
@@ -41,6 +43,20 @@ std::uint32_t PressCounter::Presses(std::int32_t code) const {
 void PressCounter::Change(std::int32_t code, bool down) {
   // The same codes the hook library accepts; anything else is no key of ours.
   if (code <= 0 || code >= kKeyCount) return;
+  Set(code, down);
+  // The generic Ctrl, Alt and Shift are down while either of their keys is, as the hook
+  // library records them: a binding may name those.
+  for (const auto& [generic, left, right] :
+       {std::array{vk::kControl, vk::kLeftControl, vk::kRightControl},
+        std::array{vk::kAlt, vk::kLeftAlt, vk::kRightAlt},
+        std::array{vk::kShift, vk::kLeftShift, vk::kRightShift}}) {
+    if (code == left || code == right) {
+      Set(generic, down_[static_cast<std::size_t>(left)] || down_[static_cast<std::size_t>(right)]);
+    }
+  }
+}
+
+void PressCounter::Set(std::int32_t code, bool down) {
   const auto index = static_cast<std::size_t>(code);
   if (down && !down_[index]) ++presses_[index];
   down_[index] = down;

@@ -21,6 +21,7 @@ class PressCounter {
 
  private:
   void Change(std::int32_t code, bool down);
+  void Set(std::int32_t code, bool down);
 
   std::array<std::uint32_t, kKeyCount> presses_{};
   std::bitset<kKeyCount> down_;

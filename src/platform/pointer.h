@@ -5,7 +5,7 @@
 // Implemented once in each backend folder, in a file named after this header; the build links
 // one backend: platform/linux or platform/win32 for the program, platform/fake for the tests
 // that run the whole program.
-//   linux/pointer.cpp  through the session's input source: XTest for the X11 source, the
+//   linux/pointer.cpp  through the session's input source: a warp for the X11 source, the
 //                      kernel source's own pointer (and its uinput pointer, uinput_pointer.cpp)
 //                      for the kernel source
 //   win32/pointer.cpp  SendInput

@@ -1,6 +1,7 @@
 // Reports between ticks: with a report interval under 50 ms, input that has arrived reaches the
 // joystick once the loop has taken it, no sooner than the interval after the report before.
 #include <filesystem>
+#include <vector>
 
 #include "config/config_file.h"
 #include "config/presets.h"
@@ -22,9 +23,12 @@ class InputReportTest : public ProgramTest {
     fs::remove(file_);
   }
 
+  static constexpr std::int32_t kButtonTwoKey = 'K';
+
   void UseSettings(std::int32_t interval, StickMode mode = StickMode::Pointer,
                    std::int32_t pauseKey = 0) {
     Settings settings = DefaultPreset();
+    settings.keyCodes[1 * kSlotsPerRow] = kButtonTwoKey;  // joystick button 2
     settings.response.reportInterval = interval;
     settings.response.stickMode = mode;
     settings.response.pauseKey = pauseKey;
@@ -115,6 +119,83 @@ TEST_F(InputReportTest, TheMouseMotionOfAHeldStickIsReportedBetweenTicks) {
   LoopIdles();
   ASSERT_EQ(Sent(), before + 1);
   EXPECT_EQ(Roll(), centre + 1638);  // 0.05 of 32767
+}
+
+TEST_F(InputReportTest, ATapBetweenReportsShowsItsButtonDownInOneReportAndUpInTheNext) {
+  struct Tap {
+    const char* what;
+    int button;
+    void (*press)();
+    void (*release)();
+  };
+  const Tap taps[] = {
+      {"the middle mouse button", 1, [] { fake::PressMouseButton(vk::kMiddleButton); },
+       [] { fake::ReleaseMouseButton(vk::kMiddleButton); }},
+      {"a key", 2, [] { fake::PressKey(kButtonTwoKey); }, [] { fake::ReleaseKey(kButtonTwoKey); }},
+  };
+  fake::MovePointer(960, 540);
+  for (const std::int32_t interval : {kReportIntervalMax, 1}) {
+    UseSettings(interval);
+    Ticks(1);
+    for (const Tap& tap : taps) {
+      SCOPED_TRACE(std::string(tap.what) + " at " + std::to_string(interval) + " ms");
+      for (int round = 0; round < 2; ++round) {  // the same tap again changes nothing in the record
+        const std::size_t before = Sent();
+        tap.press();
+        tap.release();
+        // The release comes with the next report, whether or not more input asks for one.
+        headless::AdvanceTime(2 * interval);
+        std::vector<int> shown;
+        for (std::size_t i = before; i < Sent(); ++i) {
+          const int down = fake::SentReports()[i].Digital[tap.button - 1];
+          if (shown.empty() || shown.back() != down) shown.push_back(down);
+        }
+        EXPECT_EQ(shown, (std::vector<int>{1, 0}));
+        Ticks(1);
+      }
+    }
+  }
+}
+
+TEST_F(InputReportTest, ATappedRecentringKeyCentresAHeldStickOnceAndItStaysThere) {
+  UseSettings(1, StickMode::Hold);
+  fake::MovePointer(960, 540);
+  Ticks(2);
+  const std::int32_t centre = Roll();
+  fake::MoveMouse(96, 0);
+  Ticks(1);
+  ASSERT_EQ(Roll(), centre + 1638);
+  fake::MovePointer(100, 100);
+  fake::PressKey(vk::kLeftAlt);
+  fake::ReleaseKey(vk::kLeftAlt);
+  Ticks(1);
+  EXPECT_EQ(Roll(), centre);
+  EXPECT_EQ(fake::PointerX(), 960) << "the pointer is re-centred too";
+  EXPECT_EQ(fake::PointerY(), 540);
+  Ticks(3);
+  EXPECT_EQ(Roll(), centre) << "once, and it stays";
+  fake::MoveMouse(96, 0);
+  Ticks(1);
+  EXPECT_EQ(Roll(), centre + 1638);
+}
+
+TEST_F(InputReportTest, AHeldStickStartsInTheMiddleWheneverItsModeIsEnteredOrAFileLoaded) {
+  fake::MovePointer(960, 540);
+  Ticks(1);
+  const std::int32_t centre = Roll();
+  for (const StickMode between : {StickMode::Pointer, StickMode::Spring, StickMode::Hold}) {
+    UseSettings(1, StickMode::Hold);
+    Ticks(1);
+    EXPECT_EQ(Roll(), centre);
+    fake::MoveMouse(96, 0);
+    Ticks(1);
+    ASSERT_EQ(Roll(), centre + 1638);
+    fake::MoveMouse(48, 0);  // taken by no tick before the switch
+    UseSettings(1, between);
+    fake::MovePointer(960, 540);
+    Ticks(1);
+    EXPECT_EQ(Roll(), centre) << "nothing carried over";
+  }
 }
 
 }  // namespace

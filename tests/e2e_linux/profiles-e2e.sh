@@ -4,7 +4,7 @@
 # copy of sleep named after a game, and one for "Sim.exe", which a process brings whose command
 # line names Z:\games\Sim.exe, as Wine's do. Each game's start must bring its profile within two
 # seconds (the checks allow three), its end the settings before; the caption says which profile
-# is in force.
+# is in force. A launcher that execs the game seconds after it started brings the profile too.
 set -euo pipefail
 program="$1"
 work="$2"
@@ -83,4 +83,13 @@ expect 42 "Stickvane - sim.EXE" "the Windows game started"
 stop_process "$game_pid"
 game_pid=""
 expect 30 Stickvane "the Windows game ended"
+
+# A launcher's wrapper that becomes the game after the program has looked at it three times.
+bash -c "sleep 3; exec '$work/$game' 60" &
+game_pid=$!
+wait_until 6 steps_are 41 || fail "the game a launcher became never brought its profile"
+expect 41 "Stickvane - $game" "the game a launcher became"
+stop_process "$game_pid"
+game_pid=""
+expect 30 Stickvane "the launcher's game ended"
 echo "ok: $case_name"

@@ -1,6 +1,8 @@
 // The running programs as /proc shows them, and where the profiles are kept.
 #include "platform/running_programs.h"
 
+#include "platform/linux/proc_processes.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -78,6 +80,75 @@ TEST(RunningProgramsTest, AProgramWhoseFileWasReplacedWhileItRunsKeepsItsName) {
   std::filesystem::remove(copy);  // as an update replaces it
   EXPECT_TRUE(Running({copy.string(), {"game", "60"}}));
   End(child);
+}
+
+TEST(RunningProgramsTest, AProcessThatExecsAnotherProgramIsThatProgramAtTheNextLook) {
+  // A launcher's wrapper: it runs a while, then execs the game under the same process id.
+  const auto flag =
+      std::filesystem::temp_directory_path() / ("stickvane-exec-" + std::to_string(::getpid()));
+  std::filesystem::remove(flag);
+  const std::string script =
+      "while [ ! -e '" + flag.string() + "' ]; do sleep 0.02; done; exec /bin/sleep 60";
+  const pid_t child = Spawn("/bin/sh", {"sh", "-c", script});
+  ASSERT_GT(child, 0);
+  const RunningProcess wrapper{std::filesystem::canonical("/bin/sh").string(),
+                               {"sh", "-c", script}};
+  EXPECT_TRUE(Running(wrapper));
+  EXPECT_TRUE(Running(wrapper));  // looked at twice before the exec
+  std::ofstream(flag).put('\n');
+  const RunningProcess game{std::filesystem::canonical("/bin/sleep").string(),
+                            {"/bin/sleep", "60"}};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool seen = false;
+  while (!(seen = Running(game)) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(seen) << "the exec was never seen";
+  EXPECT_FALSE(Running(wrapper));
+  End(child);
+  std::filesystem::remove(flag);
+}
+
+// A process table of the test's own, laid out as /proc lays out a process.
+class FakeProcTable {
+ public:
+  FakeProcTable()
+      : root_(std::filesystem::temp_directory_path() /
+              ("stickvane-proc-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(root_);
+  }
+  ~FakeProcTable() { std::filesystem::remove_all(root_); }
+
+  void Put(int pid, const std::string& exe, const std::vector<std::string>& words) {
+    const auto folder = root_ / std::to_string(pid);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(exe, folder / "exe");
+    std::ofstream cmdline(folder / "cmdline", std::ios::binary);
+    for (const std::string& word : words) cmdline << word << '\0';
+  }
+  void Remove(int pid) { std::filesystem::remove_all(root_ / std::to_string(pid)); }
+  std::string Root() const { return root_.string(); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+TEST(RunningProgramsTest, ANewProgramUnderAReusedIdOrAfterAnExecIsReadAgain) {
+  FakeProcTable table;
+  ProcProcesses processes(table.Root());
+  const std::string wine = "/usr/lib/wine/wine64-preloader";
+  table.Put(100, "/usr/bin/python3", {"python3", "updater.py"});
+  table.Put(200, "/usr/bin/bash", {"bash", "launch"});
+  EXPECT_EQ(processes.Look(),
+            (std::vector<RunningProcess>{{"/usr/bin/python3", {"python3", "updater.py"}},
+                                         {"/usr/bin/bash", {"bash", "launch"}}}));
+  // Between two looks: 100 ends and a Windows game under Wine takes its id; 200 execs a game.
+  table.Put(100, wine, {"Z:\\games\\Two.exe"});
+  table.Put(200, "/opt/game/sim", {"./sim"});
+  EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{wine, {"Z:\\games\\Two.exe"}},
+                                                           {"/opt/game/sim", {"./sim"}}}));
+  table.Remove(100);
+  EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{"/opt/game/sim", {"./sim"}}}));
 }
 
 TEST(RunningProgramsTest, ProfilesAreKeptInTheUsersConfigurationFolder) {

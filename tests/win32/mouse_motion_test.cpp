@@ -5,17 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/mouse_motion.h"
+#include "platform/win32/own_input.h"
 #include "platform/win32/raw_mouse_motion.h"
 #include "send_input.h"
 
 namespace stickvane::platform {
 namespace {
 
-RAWMOUSE Mouse(USHORT flags, LONG x, LONG y) {
+RAWMOUSE Mouse(USHORT flags, LONG x, LONG y, ULONG extra = 0) {
   RAWMOUSE mouse{};
   mouse.usFlags = flags;
   mouse.lLastX = x;
   mouse.lLastY = y;
+  mouse.ulExtraInformation = extra;
   return mouse;
 }
 
@@ -47,6 +49,10 @@ TEST(RawMouseMotionTest, RelativeCountsAsTheyAreAndAbsolutePlacesAsTheirDifferen
       {nullptr, Mouse(MOUSE_MOVE_RELATIVE, 4, 0), 4, 0},
       {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0), 0, 0},
       {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 65535, 65535), 0, 0},
+      // The program's own moves, in whatever form they come (Wine: relative), are no motion.
+      {nullptr, Mouse(MOUSE_MOVE_RELATIVE, -20, 0, kOwnInputMark), 0, 0},
+      {tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0, kOwnInputMark), 0, 0},
+      {nullptr, Mouse(MOUSE_MOVE_RELATIVE, -20, 0, 1), -20, 0},
   };
   RawMouseMotion raw;
   int n = 0;

@@ -2,7 +2,6 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib-xcb.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
@@ -74,8 +73,6 @@ std::unique_ptr<InputSource> InputSource::Open() {
 
   int randrEvent = 0;
   if (XRRQueryExtension(display.get(), &randrEvent, &error)) extensions.randrEventBase = randrEvent;
-  int opcode = 0;
-  extensions.xtest = XTestQueryExtension(display.get(), &event, &error, &major, &opcode) != 0;
 
   return std::unique_ptr<InputSource>(new InputSource(std::move(display), extensions));
 }
@@ -324,12 +321,11 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   Display* d = display_.get();
   const int x = AbsoluteToPixel(move.dx, primary_.x, primary_.width);
   const int y = AbsoluteToPixel(move.dy, primary_.y, primary_.height);
-  if (extensions_.xtest) {
-    // Screen -1: the screen the pointer is on.
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-  } else {
-    XWarpPointer(d, None, root_, 0, 0, 0, 0, x, y);
-  }
+  // A warp, not XTest's fake motion: the server hands fake motion to every client as raw motion
+  // of the XTEST device, carrying the target's coordinates, which the stick modes that follow
+  // the mouse (ours, and a game's relative mouse) would take for counts of a mouse. A warp
+  // moves the pointer without any raw event, as a game's own centring does.
+  XWarpPointer(d, None, root_, 0, 0, 0, 0, x, y);
   // The server handles the move before it answers the query, so the answer is its result (or
   // where a grab confined the pointer).
   if (const auto position = QueryPointer()) ReportMove(*position, true, win::LLMHF_INJECTED);

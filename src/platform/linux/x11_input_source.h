@@ -58,7 +58,6 @@ class InputSource : public RegisteredSource<InputSource> {
   struct Extensions {
     int xinputOpcode = 0;
     std::optional<int> randrEventBase;
-    bool xtest = false;
   };
 
   InputSource(DisplayPtr display, const Extensions& extensions);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/own_input.h"
+
 namespace stickvane::platform {
 
 void SystemPointer::MoveAbsolute(const AbsoluteMove& move) {
@@ -12,7 +14,7 @@ void SystemPointer::MoveAbsolute(const AbsoluteMove& move) {
   input.mi.mouseData = 0;
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   input.mi.time = 0;
-  input.mi.dwExtraInfo = 0;
+  input.mi.dwExtraInfo = kOwnInputMark;
   // A refused move (another desktop has the input, or UIPI blocks it) only leaves the pointer
   // where it is; the next tick tries again while the key is held.
   SendInput(1, &input, sizeof input);

@@ -1,5 +1,7 @@
 #include "platform/win32/raw_mouse_motion.h"
 
+#include "platform/win32/own_input.h"
+
 namespace stickvane::platform {
 
 namespace {
@@ -8,6 +10,7 @@ constexpr double kAbsoluteRange = 65535.0;
 
 MotionCounts RawMouseMotion::Take(HANDLE device, const RAWMOUSE& mouse, SIZE primary,
                                   SIZE virtualDesktop) {
+  if (mouse.ulExtraInformation == kOwnInputMark) return {};
   if ((mouse.usFlags & MOUSE_MOVE_ABSOLUTE) == 0) {
     return {static_cast<double>(mouse.lLastX), static_cast<double>(mouse.lLastY)};
   }

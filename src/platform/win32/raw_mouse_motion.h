@@ -2,7 +2,8 @@
 // A mouse's Raw Input record as motion counts: relative devices give their counts; devices that
 // report where they are (pen tablets, remote desktop) give the difference from their last place,
 // scaled from the 0..65535 range onto the desktop's pixels. A place without a device is a
-// program's (an injected absolute move) and no motion.
+// program's (an injected absolute move) and no motion; nor is anything the program injected
+// itself, in whatever form it comes.
 #include <windows.h>
 
 #include <unordered_map>

@@ -1,0 +1,79 @@
+#include "platform/linux/proc_processes.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string_view>
+
+namespace stickvane::platform {
+
+namespace {
+
+std::string LinkOf(const std::string& path) {
+  char target[4096];
+  const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+  return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+}
+
+}  // namespace
+
+RunningProcess ProcProcesses::Read(const std::string& folder, const std::string& link) const {
+  RunningProcess process;
+  std::ifstream cmdline(folder + "/cmdline", std::ios::binary);
+  const std::string words{std::istreambuf_iterator<char>(cmdline),
+                          std::istreambuf_iterator<char>()};
+  for (std::size_t start = 0; start < words.size();) {
+    const std::size_t end = words.find('\0', start);
+    process.arguments.push_back(words.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  // Another user's process keeps its executable to itself, and one run from memory
+  // ("memfd:...") has no file: then its command line names it. A file replaced while the program
+  // runs (an update) is still the program's.
+  constexpr std::string_view kReplaced = " (deleted)";
+  if (link.starts_with('/') && !link.starts_with("/memfd:")) {
+    process.executable = link;
+    if (process.executable.ends_with(kReplaced))
+      process.executable.resize(process.executable.size() - kReplaced.size());
+  } else if (!process.arguments.empty()) {
+    process.executable = process.arguments.front();
+  }
+  return process;
+}
+
+std::vector<RunningProcess> ProcProcesses::Look() {
+  std::set<int> seen;
+  if (DIR* proc = ::opendir(root_.c_str())) {
+    while (const dirent* entry = ::readdir(proc)) {
+      char* end = nullptr;
+      const long pid = std::strtol(entry->d_name, &end, 10);
+      if (end == entry->d_name || *end != '\0' || pid <= 0) continue;
+      seen.insert(static_cast<int>(pid));
+    }
+    ::closedir(proc);
+  }
+  std::erase_if(known_, [&](const auto& entry) { return !seen.contains(entry.first); });
+  std::vector<RunningProcess> running;
+  for (const int pid : seen) {
+    const std::string folder = root_ + '/' + std::to_string(pid);
+    std::string link = LinkOf(folder + "/exe");
+    const auto it = known_.find(pid);
+    // A process caught between its fork and its exec is its parent still; the exec changes its
+    // executable, and the next look reads it again.
+    if (it == known_.end() || it->second.link != link) {
+      Known& known = known_[pid];
+      known.process = Read(folder, link);
+      known.link = std::move(link);
+    }
+    const RunningProcess& process = known_[pid].process;
+    if (!process.executable.empty()) running.push_back(process);
+  }
+  return running;
+}
+
+}  // namespace stickvane::platform
