@@ -57,6 +57,9 @@ std::int32_t TfrmMain::CaptureKey() {
   // is up again (see ReleaseCapturedInput).
   application.HoldInputOf(heard);
   capturedKey_ = heard;
+  // Its press was the capture's, not a tap of whatever it is bound to now.
+  emulation_.buttonTaps.Take(platform::PressCount);
+  emulation_.centringTaps.Take(platform::PressCount);
   return capturedKey_;
 }
 

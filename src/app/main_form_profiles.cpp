@@ -34,6 +34,7 @@ void TfrmMain::TakeProfile(const std::optional<Profile>& profile) {
     ReleaseAllButtons();
     if (keptAside_) {
       WriteSettings(*keptAside_);
+      loading_ = true;  // a whole setup comes back, as a load brings one
       sbnConfigApplyClick(nullptr);
       keptAside_.reset();
     }

@@ -52,6 +52,22 @@ TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
   }
 }
 
+TEST_F(CaptureTest, TheKeyThatEndsACaptureIsNoTapOfTheButtonItIsThenBoundTo) {
+  fake::MovePointer(960, 540);
+  Ticks(1);
+  headless::PostMessage([] {
+    fake::PressKey('K');
+    fake::ReleaseKey('K');
+  });
+  ClickDefine(4);  // the first key of joystick button 2
+  ASSERT_EQ(Form().DefineButton(4).Spacing(), 'K');
+  const std::size_t before = fake::SentReports().size();
+  Ticks(2);
+  ASSERT_GT(fake::SentReports().size(), before);
+  for (std::size_t n = before; n < fake::SentReports().size(); ++n)
+    EXPECT_EQ(fake::SentReports()[n].Digital[1], 0) << "report " << n;
+}
+
 // The windows drop the input the capture holds (see the backends' tests); it holds only the key
 // or button that ended it, until that is up again.
 TEST_F(CaptureTest, OnlyTheKeyThatEndedTheCaptureIsHeldUntilItIsUp) {

@@ -87,7 +87,7 @@ expect 30 Stickvane "the Windows game ended"
 # A launcher's wrapper that becomes the game after the program has looked at it three times.
 bash -c "sleep 3; exec '$work/$game' 60" &
 game_pid=$!
-wait_until 6 steps_are 41 || fail "the game a launcher became never brought its profile"
+wait_until 8 steps_are 41 || fail "the game a launcher became never brought its profile"
 expect 41 "Stickvane - $game" "the game a launcher became"
 stop_process "$game_pid"
 game_pid=""

@@ -139,12 +139,23 @@ TEST(RunningProgramsTest, ANewProgramUnderAReusedIdOrAfterAnExecIsReadAgain) {
   const std::string wine = "/usr/lib/wine/wine64-preloader";
   table.Put(100, "/usr/bin/python3", {"python3", "updater.py"});
   table.Put(200, "/usr/bin/bash", {"bash", "launch"});
-  EXPECT_EQ(processes.Look(),
-            (std::vector<RunningProcess>{{"/usr/bin/python3", {"python3", "updater.py"}},
-                                         {"/usr/bin/bash", {"bash", "launch"}}}));
-  // Between two looks: 100 ends and a Windows game under Wine takes its id; 200 execs a game.
+  // Wine's new process, caught between its fork and its exec of the same loader.
+  table.Put(300, wine, {"Z:\\games\\launcher.exe"});
+  const std::vector<RunningProcess> first{{"/usr/bin/python3", {"python3", "updater.py"}},
+                                          {"/usr/bin/bash", {"bash", "launch"}},
+                                          {wine, {"Z:\\games\\launcher.exe"}}};
+  EXPECT_EQ(processes.Look(), first);
+  table.Put(300, wine, {"Z:\\games\\One.exe"});
+  const std::vector<RunningProcess> second{{"/usr/bin/python3", {"python3", "updater.py"}},
+                                           {"/usr/bin/bash", {"bash", "launch"}},
+                                           {wine, {"Z:\\games\\One.exe"}}};
+  EXPECT_EQ(processes.Look(), second);
+  EXPECT_EQ(processes.Look(), second);
+  // Between two later looks: 100 ends and a Windows game under Wine takes its id; 200 execs a
+  // game.
   table.Put(100, wine, {"Z:\\games\\Two.exe"});
   table.Put(200, "/opt/game/sim", {"./sim"});
+  table.Remove(300);
   EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{wine, {"Z:\\games\\Two.exe"}},
                                                            {"/opt/game/sim", {"./sim"}}}));
   table.Remove(100);

@@ -13,6 +13,8 @@ namespace stickvane::platform {
 
 namespace {
 
+constexpr int kReadsOfANewProcess = 2;
+
 std::string LinkOf(const std::string& path) {
   char target[4096];
   const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
@@ -63,12 +65,14 @@ std::vector<RunningProcess> ProcProcesses::Look() {
     const std::string folder = root_ + '/' + std::to_string(pid);
     std::string link = LinkOf(folder + "/exe");
     const auto it = known_.find(pid);
-    // A process caught between its fork and its exec is its parent still; the exec changes its
-    // executable, and the next look reads it again.
-    if (it == known_.end() || it->second.link != link) {
+    // A process caught between its fork and its exec is its parent still. An exec of another
+    // executable changes the link; Wine starts every Windows program by an exec of the same
+    // loader, which changes only the command line, so a process is read on its second look too.
+    if (it == known_.end() || it->second.link != link || it->second.reads < kReadsOfANewProcess) {
       Known& known = known_[pid];
       known.process = Read(folder, link);
       known.link = std::move(link);
+      ++known.reads;
     }
     const RunningProcess& process = known_[pid].process;
     if (!process.executable.empty()) running.push_back(process);

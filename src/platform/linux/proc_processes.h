@@ -1,6 +1,6 @@
 #pragma once
 // The processes a /proc file system shows, looked at again and again (once a second, by the
-// profiles): each is read in full only when it is new to the table, and again when it has become
+// profiles): each is read in full on the first two looks that see it, and again when it has become
 // another program: an exec (a launcher's wrapper becoming the game, seconds after it started), or
 // a new process of another program under a reused id.
 #include <map>
@@ -25,6 +25,7 @@ class ProcProcesses {
     // program from the old one too, but reading it costs three, and a process id comes round
     // again only after many others: one that ended is forgotten at the next look.)
     std::string link;
+    int reads = 0;
     RunningProcess process;
   };
   // `link`: the target of the process's exe link, empty when it cannot be read.
