@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "hook/input_status.h"
 #include "hook/win_types.h"
+#include "platform/linux/absolute_places.h"
 #include "platform/linux/hook_records.h"
 #include "platform/linux/keysym_virtual_keys.h"
 #include "platform/linux/screen_metrics.h"
@@ -231,6 +234,42 @@ TEST(AbsoluteToPixelTest, ARecentringMoveKeepsTheOtherCoordinate) {
       ASSERT_EQ(AbsoluteToPixel(absolute, 0, size), p) << "pixel " << p << " of " << size;
     }
   }
+}
+
+TEST(AbsolutePlacesTest, AnAbsoluteDeviceMovesByTheChangeOfItsPlaceInPixels) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const ValuatorRange range{0.0, 1000.0};
+  struct Step {
+    int device;
+    std::optional<double> x;
+    std::optional<double> y;
+    double dx;
+    double dy;
+  };
+  // The range spans a screen of 1000 x 500 pixels.
+  const Step steps[] = {
+      {7, 100.0, 100.0, 0.0, 0.0},                                  // where the tablet starts
+      {7, 200.0, 300.0, 100.0, 100.0},                              // 200 units of y are 100 pixels
+      {7, {}, 400.0, 0.0, 50.0},                                    // x left out: it stayed
+      {8, 0.0, 0.0, 0.0, 0.0},                                      // each device has its own place
+      {7, 150.0, {}, -50.0, 0.0},      {7, kNaN, 400.0, 0.0, 0.0},  // no number: no place
+  };
+  AbsolutePlaces places;
+  int n = 0;
+  for (const Step& step : steps) {
+    const MotionCounts motion = places.Take(step.device, step.x, step.y, range, range, 1000, 500);
+    EXPECT_DOUBLE_EQ(motion.dx, step.dx) << "step " << n;
+    EXPECT_DOUBLE_EQ(motion.dy, step.dy) << "step " << n;
+    ++n;
+  }
+  // After the program put the pointer somewhere every device starts again.
+  places.Forget();
+  EXPECT_DOUBLE_EQ(places.Take(7, 900.0, 900.0, range, range, 1000, 500).dx, 0.0);
+  EXPECT_DOUBLE_EQ(places.Take(7, 1000.0, 900.0, range, range, 1000, 500).dx, 100.0);
+  // A device whose range spans nothing moves nothing.
+  const ValuatorRange none{};
+  places.Take(9, 5.0, 5.0, none, none, 1000, 500);
+  EXPECT_DOUBLE_EQ(places.Take(9, 50.0, 50.0, none, none, 1000, 500).dx, 0.0);
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ TEST(RawMouseMotionTest, RelativeCountsAsTheyAreAndAbsolutePlacesAsTheirDifferen
       {remote, Mouse(MOUSE_MOVE_ABSOLUTE | MOUSE_VIRTUAL_DESKTOP, 0, 0), 0, 0},
       {remote, Mouse(MOUSE_MOVE_ABSOLUTE | MOUSE_VIRTUAL_DESKTOP, 65535, 0), 2048, 0},
       {mouse, Mouse(MOUSE_MOVE_RELATIVE, 1, 1), 1, 1},
-      // Injected moves have no device: counts still count, a place put there by a program not.
+      // Injected moves have no device: counts count, and places as those of one more device.
       {nullptr, Mouse(MOUSE_MOVE_RELATIVE, 4, 0), 4, 0},
       {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0), 0, 0},
-      {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 65535, 65535), 0, 0},
+      {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 65535, 65535), 1024, 768},
       // The program's own moves, in whatever form they come (Wine: relative), are no motion.
       {nullptr, Mouse(MOUSE_MOVE_RELATIVE, -20, 0, kOwnInputMark), 0, 0},
       {tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0, kOwnInputMark), 0, 0},
@@ -62,6 +62,11 @@ TEST(RawMouseMotionTest, RelativeCountsAsTheyAreAndAbsolutePlacesAsTheirDifferen
     EXPECT_NEAR(motion.dy, c.dy, 1e-3) << "case " << n;
     ++n;
   }
+  // After the program put the pointer somewhere, each device starts again where it is next.
+  raw.Forget();
+  const MotionCounts restart = raw.Take(tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0), primary, desktop);
+  EXPECT_EQ(restart.dx, 0.0);
+  EXPECT_EQ(restart.dy, 0.0);
 }
 
 // The motion collected while the messages are pumped, until `enough` says so or two seconds

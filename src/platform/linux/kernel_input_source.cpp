@@ -384,6 +384,8 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   if (screen.width <= 0 || screen.height <= 0) return;
   translator_.MoveTo(AbsoluteToPixel(move.dx, 0, screen.width),
                      AbsoluteToPixel(move.dy, 0, screen.height), win::LLMHF_INJECTED);
+  // A pen's next place is where it starts again, no motion of the stick's.
+  for (const auto& device : devices_) EventTranslator::PenLeft(device->state);
   if (pointer_) pointer_->MoveTo(move.dx, move.dy);
 }
 

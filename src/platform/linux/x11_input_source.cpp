@@ -234,33 +234,44 @@ void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
 }
 
 void InputSource::CollectRawMotion(const XIRawEvent& event) {
-  if (!MovesRelatively(event.sourceid)) return;
+  const DeviceAxes& axes = AxesOf(event.sourceid);
   // raw_values holds the values of the valuators set in the mask, in valuator order.
-  double motion[2] = {0.0, 0.0};
+  std::optional<double> values[2];
   int value = 0;
   for (int valuator = 0; valuator < 2 && valuator < event.valuators.mask_len * 8; ++valuator) {
     if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
-    motion[valuator] = event.raw_values[value++];
+    values[valuator] = event.raw_values[value++];
   }
-  AddMouseMotion(motion[0], motion[1]);
+  if (axes.relative) {
+    AddMouseMotion(values[0].value_or(0.0), values[1].value_or(0.0));
+    return;
+  }
+  // A device that says where it is spans the whole X screen.
+  Display* d = display_.get();
+  const int screen = DefaultScreen(d);
+  const MotionCounts motion =
+      absolutePlaces_.Take(event.sourceid, values[0], values[1], axes.x, axes.y,
+                           DisplayWidth(d, screen), DisplayHeight(d, screen));
+  if (motion.dx != 0.0 || motion.dy != 0.0) AddMouseMotion(motion.dx, motion.dy);
 }
 
-bool InputSource::MovesRelatively(int device) {
-  if (const auto known = relativeDevices_.find(device); known != relativeDevices_.end())
-    return known->second;
-  bool relative = false;
+const InputSource::DeviceAxes& InputSource::AxesOf(int device) {
+  if (const auto known = devices_.find(device); known != devices_.end()) return known->second;
+  DeviceAxes axes;
   int count = 0;
   ErrorTrap trap(display_.get());
   if (XIDeviceInfo* info = XIQueryDevice(display_.get(), device, &count)) {
     for (int c = 0; c < info->num_classes; ++c) {
       const auto* valuator = reinterpret_cast<const XIValuatorClassInfo*>(info->classes[c]);
-      if (valuator->type == XIValuatorClass && valuator->number == 0)
-        relative = valuator->mode == XIModeRelative;
+      if (valuator->type != XIValuatorClass || valuator->number > 1) continue;
+      (valuator->number == 0 ? axes.x : axes.y) = {valuator->min, valuator->max};
+      if (valuator->number == 0) axes.relative = valuator->mode == XIModeRelative;
     }
     XIFreeDeviceInfo(info);
   }
-  relativeDevices_[device] = relative && !trap.Failed();
-  return relativeDevices_[device];
+  // A device the server would not describe moves nothing: its ranges span nothing.
+  if (trap.Failed()) axes = {};
+  return devices_[device] = axes;
 }
 
 std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const {
@@ -321,6 +332,8 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   Display* d = display_.get();
   const int x = AbsoluteToPixel(move.dx, primary_.x, primary_.width);
   const int y = AbsoluteToPixel(move.dy, primary_.y, primary_.height);
+  // An absolute device's next place is where it starts again.
+  absolutePlaces_.Forget();
   // A warp, not XTest's fake motion: the server hands fake motion to every client as raw motion
   // of the XTEST device, carrying the target's coordinates, which the stick modes that follow
   // the mouse (ours, and a game's relative mouse) would take for counts of a mouse. A warp

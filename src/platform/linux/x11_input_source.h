@@ -16,6 +16,7 @@
 #include "emulation/devices.h"
 #include "hook/hook.h"
 #include "platform/input_hooks.h"
+#include "platform/linux/absolute_places.h"
 #include "platform/linux/event_loop_watch.h"
 #include "platform/linux/hook_records.h"
 #include "platform/linux/registered_source.h"
@@ -69,11 +70,18 @@ class InputSource : public RegisteredSource<InputSource> {
   void ProcessQueued();
   void HandleNextEvent();
   void HandleRawEvent(int type, const XIRawEvent& event);
-  // The device's own counts of a raw motion, for the stick modes that follow the mouse.
+  // The device's own counts of a raw motion, for the stick modes that follow the mouse; the
+  // change of its place for a device that says where it is.
   void CollectRawMotion(const XIRawEvent& event);
-  // Whether the device's first two valuators count relative motion (a mouse, a touchpad as the
-  // server drives it) rather than place (a tablet); asked of the server once a device.
-  bool MovesRelatively(int device);
+  struct DeviceAxes {
+    // Whether the first two valuators count relative motion (a mouse, a touchpad as the server
+    // drives it) rather than place (a tablet).
+    bool relative = false;
+    ValuatorRange x;
+    ValuatorRange y;
+  };
+  // Asked of the server once a device.
+  const DeviceAxes& AxesOf(int device);
   void HandleButton(unsigned button, bool down);
   void HandleKey(unsigned keycode, bool down);
   void RefreshScreen();
@@ -98,7 +106,8 @@ class InputSource : public RegisteredSource<InputSource> {
   // Raw motion carries device units, not a position: it only marks that the pointer moved,
   // and the next catch-up that asks the server (any but EventsOnly) reads where to.
   bool motionPending_ = false;
-  std::unordered_map<int, bool> relativeDevices_;
+  std::unordered_map<int, DeviceAxes> devices_;
+  AbsolutePlaces absolutePlaces_;
   // The position reported last no longer says where the pointer is on the primary screen.
   bool positionStale_ = true;
   KeyMessages keyMessages_;

@@ -87,6 +87,10 @@ void CollectMouseMotion(bool on) {
   if (!on) Stop();
 }
 
+void ForgetAbsolutePlaces() {
+  gRaw.Forget();
+}
+
 MotionCounts TakeMouseMotion() {
   return std::exchange(gCollected, MotionCounts{});
 }

@@ -14,9 +14,8 @@ MotionCounts RawMouseMotion::Take(HANDLE device, const RAWMOUSE& mouse, SIZE pri
   if ((mouse.usFlags & MOUSE_MOVE_ABSOLUTE) == 0) {
     return {static_cast<double>(mouse.lLastX), static_cast<double>(mouse.lLastY)};
   }
-  // A place with no device behind it is a program putting the pointer somewhere (SendInput's
-  // absolute moves: the program's own re-centring, a game's), which the mouse never did.
-  if (device == nullptr) return {};
+  // Places with no device behind them come from another program (a remote desktop, input
+  // sharing, a streaming client): one more device. The program's own are marked, above.
   const SIZE span = (mouse.usFlags & MOUSE_VIRTUAL_DESKTOP) != 0 ? virtualDesktop : primary;
   const POINT place{mouse.lLastX, mouse.lLastY};
   const auto last = lastPlace_.find(device);

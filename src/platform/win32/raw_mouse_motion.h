@@ -1,9 +1,9 @@
 #pragma once
 // A mouse's Raw Input record as motion counts: relative devices give their counts; devices that
-// report where they are (pen tablets, remote desktop) give the difference from their last place,
-// scaled from the 0..65535 range onto the desktop's pixels. A place without a device is a
-// program's (an injected absolute move) and no motion; nor is anything the program injected
-// itself, in whatever form it comes.
+// report where they are (pen tablets, a virtual machine's tablet, remote desktop) give the
+// difference from their last place, scaled from the 0..65535 range onto the desktop's pixels;
+// places injected by other programs (no device) count as one such device. Nothing the program
+// injected itself is motion, in whatever form it comes.
 #include <windows.h>
 
 #include <unordered_map>
@@ -17,10 +17,16 @@ class RawMouseMotion {
   // `desktop` is the size of the area an absolute device's range spans: the virtual desktop
   // with MOUSE_VIRTUAL_DESKTOP, the primary screen without.
   MotionCounts Take(HANDLE device, const RAWMOUSE& mouse, SIZE primary, SIZE virtualDesktop);
+  // Every device's next place is where it starts again: after a start, and after the program
+  // put the pointer somewhere.
   void Forget() { lastPlace_.clear(); }
 
  private:
   std::unordered_map<HANDLE, POINT> lastPlace_;
 };
+
+// The program has put the pointer somewhere (re-centring, the pause's end): the motion being
+// collected forgets where absolute devices were.
+void ForgetAbsolutePlaces();
 
 }  // namespace stickvane::platform
