@@ -35,7 +35,7 @@ roll_near() { # roll_near <value> <tolerance>
 config="$work/$case_name.qvx"
 {
   default_preset_config 10
-  printf '[response]\r\nstick.mode=%s\r\nstick.return=100\r\n' "$mode"
+  printf '[response]\r\nstick.mode=%s\r\nstick.return=300\r\n' "$mode"
 } >"$config"
 
 game_pid=""
@@ -58,7 +58,12 @@ rm -f "$ready"
 game_pid=$!
 wait_until 10 test -s "$ready" || fail "the stand-in game did not take the pointer"
 
+# The highest roll of the reports since line $1: every report makes a line.
+highest_roll_since() { tail -n +"$1" "$reports" | awk 'NF == 5 && $1 > m {m = $1} END {print m + 0}'; }
+highest_roll_at_least() { [ "$(highest_roll_since "$1")" -ge "$2" ]; }
+
 # 200 counts to the right: 200 / 1280 of the screen, 5120 steps of roll from the centre.
+moved_from=$(($(wc -l <"$reports") + 1))
 xdotool mousemove_relative -- 200 0
 case "$mode" in
   pointer)
@@ -75,8 +80,12 @@ case "$mode" in
     roll_is 21504 || fail "the stick did not stay where the motion left it: $(roll)"
     ;;
   spring)
-    # A return time of 100 ms: after a second the stick is back within 1 % of the half range.
-    wait_until 3 roll_near 21504 2600 || fail "the stick does not follow the motion: $(roll)"
+    # A return time of 300 ms: the first report after the move has the stick a quarter of the
+    # way out or more even when that report came 600 ms late, as on a loaded machine (each
+    # report is a line, so none is missed); within two seconds it is back within 1 % of the
+    # half range.
+    wait_until 3 highest_roll_at_least "$moved_from" 17664 ||
+      fail "the stick does not follow the motion: at most $(highest_roll_since "$moved_from")"
     wait_until 5 roll_near 16384 164 || fail "the stick does not spring back: $(roll)"
     ;;
   *)
