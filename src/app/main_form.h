@@ -156,7 +156,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void TakeMotion();
   std::optional<std::int64_t> lastStickMs_;  // on the timers' clock
   platform::MotionCounts pendingMotion_{};   // taken while looking for new input
-  bool loading_ = false;                     // the settings applied next come from a file
+  // The settings applied next are a whole setup: a file, a profile, or what a profile gave back.
+  bool loading_ = false;
 
   // Reports between ticks (main_form_input_reports.cpp).
   void SetReportInterval(std::int32_t ms);

@@ -59,13 +59,13 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
     platform::CollectMouseMotion(followsMotion);
   // A held or springing stick starts in the middle whenever its mode is entered, or a whole
   // setup loaded: nothing from before (where it was, motion not yet taken) carries over.
-  if (followsMotion && (stick.mode != emulation_.stick.mode || std::exchange(loading_, false))) {
+  const bool wholeSetup = std::exchange(loading_, false);
+  if (followsMotion && (stick.mode != emulation_.stick.mode || wholeSetup)) {
     emulation_.motionStick = {};
     emulation_.smoothing.Forget();
     pendingMotion_ = {};
     platform::TakeMouseMotion();
   }
-  loading_ = false;
   emulation_.stick = stick;
   SetPauseKey(emulation_.pause, settings.response.pauseKey,
               platform::PressCount(settings.response.pauseKey));
