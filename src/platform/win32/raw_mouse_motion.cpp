@@ -14,8 +14,10 @@ MotionCounts RawMouseMotion::Take(HANDLE device, const RAWMOUSE& mouse, SIZE pri
   if ((mouse.usFlags & MOUSE_MOVE_ABSOLUTE) == 0) {
     return {static_cast<double>(mouse.lLastX), static_cast<double>(mouse.lLastY)};
   }
-  // Places with no device behind them come from another program (a remote desktop, input
-  // sharing, a streaming client): one more device. The program's own are marked, above.
+  // A place with no device behind it is a program putting the pointer somewhere, which the
+  // mouse never did: a game centring it (Wine hands SetCursorPos to Raw Input this way), the
+  // program's own re-centring.
+  if (device == nullptr) return {};
   const SIZE span = (mouse.usFlags & MOUSE_VIRTUAL_DESKTOP) != 0 ? virtualDesktop : primary;
   const POINT place{mouse.lLastX, mouse.lLastY};
   const auto last = lastPlace_.find(device);
