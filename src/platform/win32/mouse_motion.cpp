@@ -87,10 +87,6 @@ void CollectMouseMotion(bool on) {
   if (!on) Stop();
 }
 
-void ForgetAbsolutePlaces() {
-  gRaw.Forget();
-}
-
 MotionCounts TakeMouseMotion() {
   return std::exchange(gCollected, MotionCounts{});
 }

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "platform/win32/own_input.h"
-#include "platform/win32/raw_mouse_motion.h"
 
 namespace stickvane::platform {
 
@@ -19,7 +18,6 @@ void SystemPointer::MoveAbsolute(const AbsoluteMove& move) {
   // A refused move (another desktop has the input, or UIPI blocks it) only leaves the pointer
   // where it is; the next tick tries again while the key is held.
   SendInput(1, &input, sizeof input);
-  ForgetAbsolutePlaces();
 }
 
 }  // namespace stickvane::platform

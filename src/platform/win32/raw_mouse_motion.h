@@ -17,16 +17,10 @@ class RawMouseMotion {
   // `desktop` is the size of the area an absolute device's range spans: the virtual desktop
   // with MOUSE_VIRTUAL_DESKTOP, the primary screen without.
   MotionCounts Take(HANDLE device, const RAWMOUSE& mouse, SIZE primary, SIZE virtualDesktop);
-  // Every device's next place is where it starts again: after a start, and after the program
-  // put the pointer somewhere.
   void Forget() { lastPlace_.clear(); }
 
  private:
   std::unordered_map<HANDLE, POINT> lastPlace_;
 };
-
-// The program has put the pointer somewhere (re-centring, the pause's end): the motion being
-// collected forgets where absolute devices were.
-void ForgetAbsolutePlaces();
 
 }  // namespace stickvane::platform
