@@ -41,15 +41,10 @@ bool ChordHeld(const InputStatus& status, std::int32_t first, std::int32_t secon
 
 }  // namespace
 
-bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row) {
-  return std::any_of(row.begin(), row.end(),
-                     [&status](std::int32_t code) { return IsBoundKeyDown(status, code); });
-}
-
-bool AnyKeyDownOrTapped(const InputStatus& status, const KeyTaps& taps,
-                        const std::array<std::int32_t, kSlotsPerRow>& row) {
+bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row,
+                const KeyTaps* taps) {
   return std::any_of(row.begin(), row.end(), [&](std::int32_t code) {
-    return IsBoundKeyDown(status, code) || taps.Tapped(code);
+    return IsBoundKeyDown(status, code) || (taps != nullptr && taps->Tapped(code));
   });
 }
 
@@ -70,19 +65,19 @@ std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_
 }
 
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
-                     PointerInjector& pointer, const KeyTaps& taps) {
-  if (AnyKeyDownOrTapped(status, taps, bindings[kRowCentreX])) {
+                     PointerInjector& pointer, const KeyTaps* taps) {
+  if (AnyKeyDown(status, bindings[kRowCentreX], taps)) {
     if (const auto move = HorizontalCentringMove(status)) pointer.MoveAbsolute(*move);
   }
   // The horizontal move has reached the hook by now, so with both keys held the vertical move
   // keeps the new, centred X instead of throwing the pointer back.
-  if (AnyKeyDownOrTapped(status, taps, bindings[kRowCentreY])) {
+  if (AnyKeyDown(status, bindings[kRowCentreY], taps)) {
     if (const auto move = VerticalCentringMove(status)) pointer.MoveAbsolute(*move);
   }
 }
 
-void RecentreWheel(InputStatus& status, const KeyBindings& bindings, const KeyTaps& taps) {
-  if (!AnyKeyDownOrTapped(status, taps, bindings[kRowCentreWheel])) return;
+void RecentreWheel(InputStatus& status, const KeyBindings& bindings, const KeyTaps* taps) {
+  if (!AnyKeyDown(status, bindings[kRowCentreWheel], taps)) return;
   const std::int32_t middle = static_cast<std::int32_t>(status.WheelSteps) * kWheelUnitsPerStep / 2;
   status.WheelPos = middle;
   status.WheelPrevTotal = middle;
@@ -112,9 +107,9 @@ void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
 }
 
 void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report,
-                    const KeyTaps& taps) {
+                    const KeyTaps* taps) {
   for (int n = 0; n < kJoystickButtonCount; ++n) {
-    report.Digital[n] = AnyKeyDownOrTapped(status, taps, bindings[n]) ? 1 : 0;
+    report.Digital[n] = AnyKeyDown(status, bindings[n], taps) ? 1 : 0;
   }
 }
 
@@ -122,13 +117,13 @@ namespace {
 
 // The sources as the record (and in a motion mode the motion given) has them; `centringTaps`
 // re-centre the stick as held keys do.
-void UpdateSources(const InputStatus& status, EmulationState& state, const KeyTaps& centringTaps) {
+void UpdateSources(const InputStatus& status, EmulationState& state, const KeyTaps* centringTaps) {
   PrepareShifts(status, state.conditions, state.sources);
   if (state.stick.mode != StickMode::Pointer) {
     const KeyBindings& bindings = state.tables.bindings;
     state.motionStick.Update(state.stick, state.motion, status.ScreenWidth, status.ScreenHeight,
-                             AnyKeyDownOrTapped(status, centringTaps, bindings[kRowCentreX]),
-                             AnyKeyDownOrTapped(status, centringTaps, bindings[kRowCentreY]));
+                             AnyKeyDown(status, bindings[kRowCentreX], centringTaps),
+                             AnyKeyDown(status, bindings[kRowCentreY], centringTaps));
     state.sources[0] = state.motionStick.NormX();
     state.sources[1] = state.motionStick.NormY();
   }
@@ -138,7 +133,7 @@ void ComputeReport(const InputStatus& status, EmulationState& state, JoystickRep
   ComputeAxes(state.tables.weights, state.conditions, state.sources, report);
   ApplyResponse(state.response, report);
   state.smoothing.Apply(state.stick.smoothingMs, state.motion.elapsedMs, report);
-  ComputeButtons(status, state.tables.bindings, report, state.buttonTaps);
+  ComputeButtons(status, state.tables.bindings, report, &state.buttonTaps);
 }
 
 }  // namespace
@@ -146,8 +141,7 @@ void ComputeReport(const InputStatus& status, EmulationState& state, JoystickRep
 bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel) {
   if (state.pause.paused || !channel.IsOpen() || channel.ReportFailed()) return false;
   // A re-centring key tapped between ticks re-centres at the tick, pointer and stick together.
-  static const KeyTaps kNoTaps;
-  UpdateSources(status, state, kNoTaps);
+  UpdateSources(status, state, nullptr);
   if (IsJoystickDisabled(status, state.tables.bindings)) return false;
   JoystickReport next = channel.Report();
   ComputeReport(status, state, next);
@@ -167,10 +161,10 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
     observer.ShowJoystickState();
     return;
   }
-  RecentrePointer(status, state.tables.bindings, pointer, state.centringTaps);
-  RecentreWheel(status, state.tables.bindings, state.centringTaps);
+  RecentrePointer(status, state.tables.bindings, pointer, &state.centringTaps);
+  RecentreWheel(status, state.tables.bindings, &state.centringTaps);
   observer.ShowMouseState();
-  UpdateSources(status, state, state.centringTaps);
+  UpdateSources(status, state, &state.centringTaps);
   const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
   if (channel.IsOpen() && !disabled) {
     ComputeReport(status, state, channel.Report());

@@ -43,10 +43,9 @@ struct EmulationState {
   KeyTaps centringTaps{};
 };
 
-bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row);
-// Down, or pressed since the last look even if it is up again.
-bool AnyKeyDownOrTapped(const InputStatus& status, const KeyTaps& taps,
-                        const std::array<std::int32_t, kSlotsPerRow>& row);
+// With `taps`, a key pressed since the last look counts as down even if it is up again.
+bool AnyKeyDown(const InputStatus& status, const std::array<std::int32_t, kSlotsPerRow>& row,
+                const KeyTaps* taps = nullptr);
 
 // The moves to the horizontal and vertical centre that keep the other coordinate; none while the
 // screen size is still unknown (no pointer move recorded yet).
@@ -60,9 +59,9 @@ std::optional<AbsoluteMove> PointerMoveTo(const InputStatus& status, std::int32_
 // one has been injected, from the position that one left.
 // A key tapped since the last tick re-centres as a held one does.
 void RecentrePointer(const InputStatus& status, const KeyBindings& bindings,
-                     PointerInjector& pointer, const KeyTaps& taps = {});
+                     PointerInjector& pointer, const KeyTaps* taps = nullptr);
 // The wheel back to the middle of its range when a binding asks for it.
-void RecentreWheel(InputStatus& status, const KeyBindings& bindings, const KeyTaps& taps = {});
+void RecentreWheel(InputStatus& status, const KeyBindings& bindings, const KeyTaps* taps = nullptr);
 // Either chord held: the tick then sends nothing. A chord is held, never tapped.
 bool IsJoystickDisabled(const InputStatus& status, const KeyBindings& bindings);
 // The report's axes from the weighted condition and source sums, and its buttons from the
@@ -71,7 +70,7 @@ void ComputeAxes(const AxisWeights& weights, const ConditionStates& conditions,
                  const SourceValues& sources, JoystickReport& report);
 // A button whose key was tapped since the last report is down in this one.
 void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, JoystickReport& report,
-                    const KeyTaps& taps = {});
+                    const KeyTaps* taps = nullptr);
 
 // The whole tick. While paused only the mouse half of the test page and the joystick half's
 // refresh run. `pauseKeyPresses` is the input path's count of the pause key's presses.

@@ -64,18 +64,16 @@ std::vector<RunningProcess> ProcProcesses::Look() {
   for (const int pid : seen) {
     const std::string folder = root_ + '/' + std::to_string(pid);
     std::string link = LinkOf(folder + "/exe");
-    const auto it = known_.find(pid);
+    Known& known = known_[pid];
     // A process caught between its fork and its exec is its parent still. An exec of another
     // executable changes the link; Wine starts every Windows program by an exec of the same
     // loader, which changes only the command line, so a process is read on its second look too.
-    if (it == known_.end() || it->second.link != link || it->second.reads < kReadsOfANewProcess) {
-      Known& known = known_[pid];
+    if (known.reads < kReadsOfANewProcess || known.link != link) {
       known.process = Read(folder, link);
       known.link = std::move(link);
       ++known.reads;
     }
-    const RunningProcess& process = known_[pid].process;
-    if (!process.executable.empty()) running.push_back(process);
+    if (!known.process.executable.empty()) running.push_back(known.process);
   }
   return running;
 }
