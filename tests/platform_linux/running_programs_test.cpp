@@ -160,6 +160,12 @@ TEST(RunningProgramsTest, ANewProgramUnderAReusedIdOrAfterAnExecIsReadAgain) {
                                                            {"/opt/game/sim", {"./sim"}}}));
   table.Remove(100);
   EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{"/opt/game/sim", {"./sim"}}}));
+  // An exec caught half way: the new executable, its command line not yet set out.
+  table.Put(200, "/opt/game/sim2", {});
+  EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{"/opt/game/sim2", {}}}));
+  table.Put(200, "/opt/game/sim2", {"./sim2", "-fly"});
+  EXPECT_EQ(processes.Look(),
+            (std::vector<RunningProcess>{{"/opt/game/sim2", {"./sim2", "-fly"}}}));
 }
 
 TEST(RunningProgramsTest, ProfilesAreKeptInTheUsersConfigurationFolder) {

@@ -68,7 +68,10 @@ std::vector<RunningProcess> ProcProcesses::Look() {
     // A process caught between its fork and its exec is its parent still. An exec of another
     // executable changes the link; Wine starts every Windows program by an exec of the same
     // loader, which changes only the command line, so a process is read on its second look too.
-    if (known.reads < kReadsOfANewProcess || known.link != link) {
+    // The kernel changes the link before it sets out the new command line, so a process that has
+    // just become another program is read on two looks again.
+    if (known.link != link) known.reads = 0;
+    if (known.reads < kReadsOfANewProcess) {
       known.process = Read(folder, link);
       known.link = std::move(link);
       ++known.reads;
