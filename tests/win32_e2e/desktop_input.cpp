@@ -100,6 +100,12 @@ bool FreePointer(DWORD timeoutMs) {
       timeoutMs);
 }
 
+bool CentrePointer(DWORD timeoutMs) {
+  const int x = ScreenWidth() / 2;
+  const int y = ScreenHeight() / 2;
+  return SetCursorPos(x + 1, y) && SetCursorPos(x, y) && WaitForPointerAt(x, y, timeoutMs);
+}
+
 int ScreenWidth() {
   return GetSystemMetrics(SM_CXSCREEN);
 }

@@ -44,6 +44,12 @@ bool WaitForPointerAt(int x, int y, DWORD timeoutMs = kEventTimeoutMs);
 // open to it again: Wine hands the release to the X server on its own time, and a pointer still
 // held there is put back where it was held.
 bool FreePointer(DWORD timeoutMs = kEventTimeoutMs);
+// Puts the pointer in the middle of the screen for Wine and for the X server alike. Wine keeps
+// a place of its own beside the X server's, and a move injected with SendInput changes only
+// Wine's: a test can leave the two apart, and the X server's place comes back as a jump of the
+// pointer the next time a window appears under it. A warp moves both, but only when Wine's place
+// changes, so the pointer is warped beside the middle first.
+bool CentrePointer(DWORD timeoutMs = kEventTimeoutMs);
 int ScreenWidth();
 int ScreenHeight();
 

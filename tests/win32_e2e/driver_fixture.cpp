@@ -9,6 +9,9 @@ void StickvaneWithDriver::SetUp() {
   ASSERT_EQ(ScreenHeight(), kSessionScreenHeight) << "not the test session's screen";
   // A pointer an earlier test left held would stay where it was held, whatever this one does.
   ASSERT_TRUE(FreePointer()) << "the pointer is held where an earlier test confined it";
+  // Before the program starts: Wine hands a warp to Raw Input as motion, which would move a held
+  // stick.
+  ASSERT_TRUE(CentrePointer()) << "the pointer cannot be put in the middle";
   ASSERT_TRUE(driver_.Start()) << driver_.Error();
   DriverLog log;
   ASSERT_TRUE(driver_.ReadLog(0, log)) << driver_.Error();

@@ -15,9 +15,6 @@ namespace {
 class StickvaneHoldingTheStick : public StickvaneWithDriver {
  protected:
   StickvaneHoldingTheStick() {
-    // The pointer is put in the middle before the program starts: Wine hands a warp
-    // (SetCursorPos) to Raw Input as motion, which would move the held stick.
-    SetCursorPos(kSessionScreenWidth / 2, kSessionScreenHeight / 2);
     Settings settings = DefaultPreset();
     settings.response.stickMode = StickMode::Hold;
     std::ofstream(std::filesystem::path(config_), std::ios::binary) << FormatConfig(settings);

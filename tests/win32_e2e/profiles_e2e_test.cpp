@@ -6,6 +6,7 @@
 #include "config/config_file.h"
 #include "config/presets.h"
 #include "driver_fixture.h"
+#include "main_window.h"
 
 namespace stickvane::e2e {
 namespace {
@@ -64,7 +65,8 @@ class StickvaneWithAProfile : public StickvaneWithDriver {
 
 TEST_F(StickvaneWithAProfile, AGameStartingBringsItsProfileAndItsEndTheSettingsBefore) {
   // The default preset's stick follows the pointer: at the top of the screen, pitch is lowest.
-  ASSERT_TRUE(input_.MoveTo(512, 0));
+  // The X server is told too, or the game's start would bring back its place for the pointer.
+  ASSERT_TRUE(MovePointer(input_, 512, 0));
   const auto pitchAt = [](std::int32_t pitch) {
     return [pitch](const JoystickReport& r) { return AnalogOf(r, 1) == pitch; };
   };

@@ -18,9 +18,6 @@ constexpr WORD kPauseKey = VK_PAUSE;
 class StickvaneWithSettings : public StickvaneWithDriver {
  protected:
   explicit StickvaneWithSettings(const Settings& settings) {
-    // The pointer is put in the middle before the program starts: Wine hands a warp
-    // (SetCursorPos) to Raw Input as motion, which would move a held stick.
-    SetCursorPos(kSessionScreenWidth / 2, kSessionScreenHeight / 2);
     std::ofstream(std::filesystem::path(config_), std::ios::binary) << FormatConfig(settings);
   }
   ~StickvaneWithSettings() override { DeleteFileW(config_.c_str()); }
