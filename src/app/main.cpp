@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,25 @@ int main(int argc, char* argv[]) {
   stickvane::platform::SetStartPath(argc > 0 ? argv[0] : nullptr);
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const stickvane::ProgramOptions options = stickvane::TakeProgramOptions(arguments);
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "stickvane: %s\n", options.error.c_str());
+  const auto refuse = [](const std::string& why) {
+    stickvane::platform::ShowCommandLineText("stickvane: " + why + "\n" + stickvane::UsageText(),
+                                             true);
     return 2;
-  }
+  };
+  if (!options.error.empty()) return refuse(options.error);
   // What is left is the platform's.
   std::vector<char*> rest{argc > 0 ? argv[0] : nullptr};
   for (std::string& argument : arguments) rest.push_back(argument.data());
   rest.push_back(nullptr);
-  if (!stickvane::platform::ApplyCommandLine(static_cast<int>(rest.size()) - 1, rest.data())) {
-    return 2;
+  if (const std::string error =
+          stickvane::platform::ApplyCommandLine(static_cast<int>(rest.size()) - 1, rest.data());
+      !error.empty()) {
+    return refuse(error);
+  }
+  if (options.help || options.version) {
+    stickvane::platform::ShowCommandLineText(
+        options.help ? stickvane::UsageText() : stickvane::VersionText(), false);
+    return 0;
   }
   return stickvane::RunProgram(options);
 }

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "platform/command_line.h"
+#include "platform/running_programs.h"
+
 namespace stickvane {
 
 ProgramOptions TakeProgramOptions(std::vector<std::string>& arguments) {
@@ -10,7 +13,11 @@ ProgramOptions TakeProgramOptions(std::vector<std::string>& arguments) {
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == kConfig) {
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == kConfig) {
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
         options.error = "--config needs the name of a configuration file";
         return options;
@@ -28,6 +35,27 @@ ProgramOptions TakeProgramOptions(std::vector<std::string>& arguments) {
   }
   arguments = std::move(rest);
   return options;
+}
+
+std::string UsageText() {
+  const platform::CommandLineHelp help = platform::PlatformCommandLineHelp();
+  const std::filesystem::path folder = platform::ProfilesFolder();
+  return "usage: " + help.programName + help.synopsis + " [--config FILE] [--help] [--version]\n" +
+         help.options +
+         "  --config FILE   load this configuration at start, as \"Load config\" does\n"
+         "  --help          show this help and end\n"
+         "  --version       show the version and end\n"
+         "\n"
+         "Profiles: a configuration named after a game's program file (IL-2.exe.qvx)\n"
+         "in " +
+         (folder.empty() ? std::string("(no folder: no home folder is known)") : folder.string()) +
+         " is in force while that game runs.\n"
+         "Manual: " +
+         help.manual + "\n";
+}
+
+std::string VersionText() {
+  return "Stickvane " STICKVANE_VERSION "\n";
 }
 
 }  // namespace stickvane

@@ -144,7 +144,7 @@ TEST_F(ConfigurationTest, AConfigurationGivenAtStartIsLoadedBeforeTheFirstTick) 
   Settings wanted = ZeroPreset();
   wanted.Row(MappingPage::Left, 0) = {1, 1, 250};
   ASSERT_TRUE(SaveConfigFile(good, wanted));
-  ApplyProgramOptions(Windows(), {good.string(), {}});
+  ApplyProgramOptions(Windows(), {.startConfig = good.string()});
   EXPECT_EQ(Form().ReadSettings(), wanted);
   EXPECT_TRUE(fake::SentReports().empty()) << "a tick ran before the file was loaded";
   EXPECT_TRUE(headless::MessageBoxes().empty());
@@ -154,18 +154,20 @@ TEST_F(ConfigurationTest, AConfigurationGivenAtStartIsLoadedBeforeTheFirstTick) 
   std::ofstream(bad) << "1\r\n2\r\nthree\r\n";
   Stop();
   Start();
-  ApplyProgramOptions(Windows(), {bad.string(), {}});
+  ApplyProgramOptions(Windows(), {.startConfig = bad.string()});
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   EXPECT_TRUE(headless::MessageBoxes()[0].text.starts_with("Failed to load config.\nLine 3"));
   EXPECT_EQ(Form().ReadSettings(), DefaultPreset());
 }
 
-TEST(ProgramOptionsTest, ConfigIsTakenAndTheRestLeftForThePlatform) {
+TEST(ProgramOptionsTest, ConfigHelpAndVersionAreTakenAndTheRestLeftForThePlatform) {
   const struct {
     std::vector<std::string> arguments;
     std::optional<std::string> config;
     std::vector<std::string> rest;
     bool error;
+    bool help = false;
+    bool version = false;
   } cases[] = {
       {{}, {}, {}, false},
       {{"--config", "my setup.qvx"}, "my setup.qvx", {}, false},
@@ -174,6 +176,11 @@ TEST(ProgramOptionsTest, ConfigIsTakenAndTheRestLeftForThePlatform) {
       {{"--config"}, {}, {}, true},
       {{"--config="}, {}, {}, true},
       {{"--other"}, {}, {"--other"}, false},
+      {{"--help"}, {}, {}, false, true},
+      {{"-h", "--input=x11"}, {}, {"--input=x11"}, false, true},
+      {{"--version"}, {}, {}, false, false, true},
+      // A file may be named like an option.
+      {{"--config", "--help"}, "--help", {}, false},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.arguments;
@@ -182,6 +189,8 @@ TEST(ProgramOptionsTest, ConfigIsTakenAndTheRestLeftForThePlatform) {
     if (c.error) continue;
     EXPECT_EQ(options.startConfig, c.config) << testing::PrintToString(c.arguments);
     EXPECT_EQ(arguments, c.rest) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.help, c.help) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(options.version, c.version) << testing::PrintToString(c.arguments);
   }
 }
 

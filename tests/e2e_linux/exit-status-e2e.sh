@@ -81,6 +81,65 @@ elif unshare -m true 2>/dev/null; then
 else
   echo "note: no mount namespace here; the run without /proc is left out"
 fi
+# --help and --version answer on the standard output and end with 0, without a window; an
+# unknown argument ends with 2 and the usage on the standard error.
+status=0
+"$program" --help >"$log" 2>"$work/help.err" || status=$?
+[ "$status" = 0 ] || fail "--help: exit status $status"
+grep -q '^usage: stickvane ' "$log" || fail "--help: no usage"
+grep -q -- '--config FILE' "$log" || fail "--help: the options are not named"
+grep -q '^Manual: man stickvane' "$log" || fail "--help: the manual is not named"
+grep -q '^Profiles: ' "$log" || fail "--help: the profiles folder is not named"
+[ ! -s "$work/help.err" ] || fail "--help: wrote to the standard error"
+status=0
+"$program" --version >"$log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "--version: exit status $status"
+grep -Eq '^Stickvane [0-9]+\.[0-9]+\.[0-9]+$' "$log" || fail "--version: $(cat "$log")"
+status=0
+"$program" --frobnicate >/dev/null 2>"$log" || status=$?
+[ "$status" = 2 ] || fail "unknown argument: exit status $status, expected 2"
+grep -q "^stickvane: unknown argument '--frobnicate'" "$log" || fail "unknown argument: not said"
+grep -q '^usage: stickvane ' "$log" || fail "unknown argument: no usage"
+
+# SIGTERM while the program is still connecting to its display (a display that takes the
+# connection and never answers holds it there): it ends cleanly, with 0, not killed by it.
+silent_display_ready="$work/silent-display.ready"
+silent_display_taken="$work/silent-display.taken"
+rm -f "$silent_display_ready" "$silent_display_taken"
+# Xlib tries the display's abstract socket first; the server ends when the program lets go.
+silent_display=$((RANDOM % 1000 + 7000))
+python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+server.listen(1)
+open(sys.argv[2], "w").close()
+client, _ = server.accept()
+open(sys.argv[3], "w").close()
+while client.recv(4096):
+    pass
+' "$silent_display" "$silent_display_ready" "$silent_display_taken" &
+silent_display_pid=$!
+stop_silent_display() { kill "$silent_display_pid" 2>/dev/null || true; }
+wait_until 10 test -e "$silent_display_ready" || { stop_silent_display; fail "no silent display"; }
+DISPLAY=":$silent_display" "$program" >"$log" 2>&1 &
+pid=$!
+wait_until 20 test -e "$silent_display_taken" ||
+  { stop_silent_display; fail "the program never connected to the display"; }
+kill -TERM "$pid"
+expect_status 0 "SIGTERM while connecting to the display"
+wait "$silent_display_pid" || true
+
+# A signal ignored when the program started stays ignored: under nohup, SIGHUP does nothing.
+rm -f "$STICKVANE_E2E_REPORTS"
+start_program nohup "$program"
+wait_until 30 main_window_shown || fail "nohup: no main window"
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/$pid/status")
+[ $((0x$ignored & 1)) = 1 ] || fail "nohup: SIGHUP is no longer ignored (SigIgn $ignored)"
+kill -HUP "$pid"
+exit_by_keyboard "after SIGHUP under nohup"
+expect_status 0 "after SIGHUP under nohup"
+
 # The X server goes away while the program runs, after a few captures, and a SIGTERM comes at
 # the same time, as when a desktop session ends: the program ends with 1 and one line, never
 # with a crash in its shutdown.

@@ -592,18 +592,18 @@ TEST(InputSourceChoiceTest, CommandLineChoiceOverridesTheSessionAndUnknownArgume
   char wrong[] = "--input=wayland";
   char other[] = "-platform";
   char* useEvdev[] = {program, evdev, nullptr};
-  EXPECT_TRUE(ApplyCommandLine(2, useEvdev));
+  EXPECT_EQ(ApplyCommandLine(2, useEvdev), "");
   EXPECT_EQ(ChosenInputSource(), InputSourceKind::Kernel);
   char* useX11[] = {program, x11, nullptr};
-  EXPECT_TRUE(ApplyCommandLine(2, useX11));
+  EXPECT_EQ(ApplyCommandLine(2, useX11), "");
   EXPECT_EQ(ChosenInputSource(), InputSourceKind::X11);
   for (char* argument : {wrong, other}) {
     char* arguments[] = {program, argument, nullptr};
-    EXPECT_FALSE(ApplyCommandLine(2, arguments)) << argument;
+    EXPECT_NE(ApplyCommandLine(2, arguments), "") << argument;
     EXPECT_EQ(ChosenInputSource(), InputSourceKind::X11) << argument;  // left as it was
   }
   char* none[] = {program, nullptr};
-  EXPECT_TRUE(ApplyCommandLine(1, none));
+  EXPECT_EQ(ApplyCommandLine(1, none), "");
 }
 
 }  // namespace

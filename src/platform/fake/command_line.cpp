@@ -1,9 +1,19 @@
 #include "platform/command_line.h"
 
+#include <cstdio>
+
 namespace stickvane::platform {
 
-bool ApplyCommandLine(int, char*[]) {
-  return true;
+std::string ApplyCommandLine(int, char*[]) {
+  return {};
+}
+
+CommandLineHelp PlatformCommandLineHelp() {
+  return {"stickvane", "", "", "the README"};
+}
+
+void ShowCommandLineText(const std::string& text, bool fault) {
+  std::fputs(text.c_str(), fault ? stderr : stdout);
 }
 
 }  // namespace stickvane::platform

@@ -7,7 +7,7 @@
 
 namespace stickvane::platform {
 
-bool ApplyCommandLine(int argc, char* argv[]) {
+std::string ApplyCommandLine(int argc, char* argv[]) {
   constexpr std::string_view kInput = "--input=";
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -17,17 +17,20 @@ bool ApplyCommandLine(int argc, char* argv[]) {
         continue;
       }
     }
-    std::fprintf(stderr,
-                 "stickvane: unknown argument '%s'\n"
-                 "usage: stickvane [--input=x11|evdev] [--config FILE]\n"
-                 "  --input=x11    read the mouse and keyboard through the X server\n"
-                 "  --input=evdev  read them from /dev/input (Wayland sessions; needs the input "
-                 "group)\n"
-                 "  --config FILE  load this configuration at start\n",
-                 argv[i]);
-    return false;
+    return "unknown argument '" + std::string(argument) + "'";
   }
-  return true;
+  return {};
+}
+
+CommandLineHelp PlatformCommandLineHelp() {
+  return {"stickvane", " [--input=x11|evdev]",
+          "  --input=x11     read the mouse and keyboard through the X server\n"
+          "  --input=evdev   read them from /dev/input (Wayland sessions; needs the input group)\n",
+          "man stickvane"};
+}
+
+void ShowCommandLineText(const std::string& text, bool fault) {
+  std::fputs(text.c_str(), fault ? stderr : stdout);
 }
 
 }  // namespace stickvane::platform

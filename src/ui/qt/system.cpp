@@ -43,6 +43,8 @@ class StickvaneStyle : public QProxyStyle {
 namespace backend {
 
 void Initialise() {
+  // First: a desktop may end the program while Qt still connects to the display.
+  qt::CatchTerminationSignals();
   if (QApplication::instance() == nullptr) {
     qt::CheckDisplay();
     // QApplication keeps references to these for its whole life. QT_QPA_PLATFORM still
