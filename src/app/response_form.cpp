@@ -9,6 +9,7 @@
 #include "emulation/response_shaping.h"
 #include "keys/key_names.h"
 #include "ui/group_box.h"
+#include "ui/message_box.h"
 
 namespace stickvane {
 
@@ -23,6 +24,30 @@ constexpr int kPlotSamples = 64;
 constexpr double kHalfRange = kAxisHalfRange;
 constexpr char kCtrlA = 1;
 constexpr std::array<const char*, kShapedAxisCount> kAxisCaptions = {"Roll", "Pitch", "Yaw"};
+
+// A position as its edit shows it.
+std::string PositionText(int position, int decimals) {
+  if (decimals == 0) return std::to_string(position);
+  return std::to_string(position / 10) + "." + std::to_string(position % 10);
+}
+
+// "Stick gain: from 10 to 1000. The field now shows 10.", the field named after its spinner
+// ("updnStickGain").
+std::string RangeMessage(const ui::UpDown& spinner) {
+  std::string field;
+  for (const char c : spinner.Name().substr(4)) {
+    if (c >= 'A' && c <= 'Z' && !field.empty()) {
+      field += ' ';
+      field += static_cast<char>(c - 'A' + 'a');
+    } else {
+      field += c;
+    }
+  }
+  const int decimals = spinner.Decimals();
+  return field + ": from " + PositionText(spinner.Min(), decimals) + " to " +
+         PositionText(spinner.Max(), decimals) + ". The field now shows " +
+         PositionText(spinner.Position(), decimals) + ".";
+}
 
 }  // namespace
 
@@ -101,8 +126,13 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   sbnNeutral_->OnClick = [this](ui::Component*) { Load(ResponseSettings{}); };
   sbnOk_ = addButton("sbnOk", 135, "OK");
   sbnOk_->OnClick = [this](ui::Component*) {
-    // A number still being typed is taken as far as the range lets it.
-    SettleEdits(*this);
+    // A number still being typed is taken as far as the range lets it. When that changes what a
+    // field shows, the dialog stays open on the new value and says the range: what is kept is
+    // always what the user has seen.
+    if (const ui::UpDown* moved = SettleEdits(*this)) {
+      ui::ShowMessageBox(RangeMessage(*moved), "Warning!", ui::MessageIcon::Warning);
+      return;
+    }
     CloseAccepted();
   };
   sbnCancel_ = addButton("sbnCancel", 230, "Cancel");
@@ -111,11 +141,18 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   Load(ResponseSettings{});
 }
 
-void TfrmResponse::SettleEdits(ui::Control& parent) {
+ui::UpDown* TfrmResponse::SettleEdits(ui::Control& parent) {
+  ui::UpDown* first = nullptr;
   for (const auto& child : parent.Children()) {
-    if (auto* spinner = dynamic_cast<ui::UpDown*>(child.get())) spinner->SettleText();
-    SettleEdits(*child);
+    if (auto* spinner = dynamic_cast<ui::UpDown*>(child.get());
+        spinner != nullptr && spinner->Associate() != nullptr) {
+      const std::string typed = spinner->Associate()->Text();
+      spinner->SettleText();
+      if (first == nullptr && spinner->Associate()->Text() != typed) first = spinner;
+    }
+    if (ui::UpDown* moved = SettleEdits(*child); first == nullptr) first = moved;
   }
+  return first;
 }
 
 ui::UpDown& TfrmResponse::AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name,

@@ -62,7 +62,9 @@ class TfrmResponse final : public ui::Form {
  private:
   void BuildAxisRow(int axis, int top);
   void BuildStickGroup(int top);
-  static void SettleEdits(ui::Control& parent);
+  // Brings every number still being typed into its range; the first field that shows another
+  // value for it, or nullptr.
+  static ui::UpDown* SettleEdits(ui::Control& parent);
   ui::UpDown& AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name, int left, int top,
                          int min, int max);
   void ShowReturnEnabled();

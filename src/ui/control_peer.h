@@ -39,6 +39,9 @@ class ControlPeer {
   // A form's whole window on the screen, frame and title bar included, in the layer's units
   // (not a scaled display's pixels); nothing where the peer cannot tell (no native window yet).
   virtual std::optional<Rect> FrameBounds() const { return std::nullopt; }
+  // The part of the screen this form is on that windows may take (without task bars and
+  // docks), in the same units; nothing where the peer cannot tell.
+  virtual std::optional<Rect> WorkArea() const { return std::nullopt; }
 };
 
 }  // namespace stickvane::ui

@@ -1,6 +1,8 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "ui/application.h"
@@ -53,8 +55,17 @@ void Form::Show() {
       // Centre on centre, each window with its frame, so a title bar does not push it off.
       const Rect main = mainForm->FrameBounds();
       const Rect own = FrameBounds();
-      SetBounds(main.left + (main.width - own.width) / 2, main.top + (main.height - own.height) / 2,
-                Width(), Height());
+      int left = main.left + (main.width - own.width) / 2;
+      int top = main.top + (main.height - own.height) / 2;
+      // Moved in where centring would put part of it off the main form's screen (a main form
+      // in a corner), its title bar first.
+      const std::optional<Rect> area =
+          mainForm->Peer() ? mainForm->Peer()->WorkArea() : std::nullopt;
+      if (area) {
+        left = std::max(area->left, std::min(left, area->left + area->width - own.width));
+        top = std::max(area->top, std::min(top, area->top + area->height - own.height));
+      }
+      SetBounds(left, top, Width(), Height());
     }
   }
   placed_ = true;

@@ -292,7 +292,11 @@ TEST_F(ResponseTest, WhatAnEditShowsIsWhatOkKeeps) {
     }
     EXPECT_EQ(dialog.Stick().updnReturn->Position(), 200);
     dialog.OkButton().UserClick();
-    EXPECT_EQ(dialog.Stick().edtGain->Text(), "10") << "what OK took is shown";
+    EXPECT_TRUE(dialog.Visible()) << "the dialog stays open on the value it brought into range";
+    EXPECT_EQ(dialog.Stick().edtGain->Text(), "10");
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Stick gain: from 10 to 1000. The field now shows 10."});
+    dialog.OkButton().UserClick();
   });
   const ResponseSettings taken = Form().ReadSettings().response;
   EXPECT_EQ(taken.axes[0].deadzone, 50);
@@ -301,6 +305,66 @@ TEST_F(ResponseTest, WhatAnEditShowsIsWhatOkKeeps) {
   EXPECT_EQ(taken.stickMode, StickMode::Spring);
   EXPECT_EQ(taken.stickReturn, 200);
   EXPECT_EQ(taken.stickGain, 10);
+}
+
+// One rule for every field: OK keeps what the field shows when the dialog closes; where OK
+// has to change it to bring it into range, the dialog stays open on the new value and says the
+// range, and a second OK keeps that.
+TEST_F(ResponseTest, OkKeepsWhatEachFieldShowsBelowAndAboveItsRange) {
+  using Field = std::function<ui::UpDown&(TfrmResponse&)>;
+  using Taken = std::function<int(const ResponseSettings&)>;
+  const struct {
+    Field field;
+    Taken taken;
+  } fields[] = {
+      {[](TfrmResponse& d) -> ui::UpDown& { return *d.Axis(0).updnDeadzone; },
+       [](const ResponseSettings& r) { return r.axes[0].deadzone; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return *d.Axis(1).updnCurve; },
+       [](const ResponseSettings& r) { return r.axes[1].curve; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return *d.Axis(2).updnMinimum; },
+       [](const ResponseSettings& r) { return r.axes[2].minimum; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return d.ThrottleDeadzone(); },
+       [](const ResponseSettings& r) { return r.throttleDeadzone; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return *d.Stick().updnReturn; },
+       [](const ResponseSettings& r) { return r.stickReturn; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return *d.Stick().updnGain; },
+       [](const ResponseSettings& r) { return r.stickGain; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return *d.Stick().updnSmoothing; },
+       [](const ResponseSettings& r) { return r.stickSmoothing; }},
+      {[](TfrmResponse& d) -> ui::UpDown& { return d.ReportInterval(); },
+       [](const ResponseSettings& r) { return r.reportInterval; }},
+  };
+  // Below the range as far as digits go (a digit short of a range that starts above it, or
+  // nothing at all), and above it.
+  const char* const typings[] = {"0", "4", "", "99999"};
+  for (const auto& f : fields) {
+    for (const char* typed : typings) {
+      std::string shown;
+      std::string name;
+      std::size_t stayedOpen = 0;
+      const std::size_t boxesBefore = headless::MessageBoxes().size();
+      WithDialog([&](TfrmResponse& dialog) {
+        dialog.Stick().cbxMode->UserSelect(static_cast<int>(StickMode::Spring));
+        ui::UpDown& spinner = f.field(dialog);
+        name = spinner.Name();
+        spinner.Associate()->SelectAll();
+        spinner.Associate()->UserTypeText(typed);
+        dialog.OkButton().UserClick();
+        if (dialog.Visible()) {
+          ++stayedOpen;
+          EXPECT_NE(headless::MessageBoxes().back().text.find(" to "), std::string::npos);
+          dialog.OkButton().UserClick();
+        }
+        shown = spinner.Associate()->Text();
+        EXPECT_FALSE(dialog.Visible());
+      });
+      SCOPED_TRACE(name + " typed \"" + typed + "\"");
+      EXPECT_EQ(headless::MessageBoxes().size(), boxesBefore + stayedOpen);
+      std::string kept = std::to_string(f.taken(Form().ReadSettings().response));
+      if (name.find("Curve") != std::string::npos) kept.insert(kept.size() - 1, ".");
+      EXPECT_EQ(kept, shown);
+    }
+  }
 }
 
 TEST_F(ResponseTest, TabReachesEverySpinnerThroughItsEdit) {

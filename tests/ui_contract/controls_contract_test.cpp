@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls_fixture.h"
+#include "ui/control_peer.h"
 
 namespace stickvane::ui::toolkit_test {
 namespace {
@@ -278,6 +279,28 @@ TEST_F(ControlsContract, CloseBoxEndsTheProgramOnlyFromTheMainForm) {
   driver->Close(form);
   EXPECT_TRUE(application.Terminated());
   EXPECT_TRUE(driver->NativeExists(form));  // destroyed with the form object, not by the close
+}
+
+// A dialog larger than the main form, centred over it in the screen's corner, would put its
+// title bar above the screen: it is moved in, whole, onto the work area.
+TEST_F(ControlsContract, AFormCentredOverTheMainFormInACornerOpensInsideTheWorkArea) {
+  ASSERT_NE(form.Peer(), nullptr);
+  const std::optional<Rect> area = form.Peer()->WorkArea();
+  ASSERT_TRUE(area.has_value());
+  form.SetBounds(area->left, area->top, form.Width(), form.Height());
+  Pump();
+  Form dialog("frmResponse");
+  dialog.SetPosition(FormPosition::MainFormCenter);
+  dialog.SetClientSize(form.Width() + 40, form.Height() + 60);
+  dialog.Show();
+  Pump();
+  const Rect frame = dialog.FrameBounds();
+  EXPECT_GE(frame.left, area->left);
+  EXPECT_GE(frame.top, area->top);
+  EXPECT_LE(frame.left + frame.width, area->left + area->width);
+  EXPECT_LE(frame.top + frame.height, area->top + area->height);
+  dialog.Close();
+  Pump();
 }
 
 }  // namespace

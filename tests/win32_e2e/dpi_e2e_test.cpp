@@ -195,7 +195,8 @@ TEST_F(StickvaneAt144Dpi, NoCaptionIsCutOff) {
 }
 
 // The capture window and the response dialog open centred over the main window, at the corner
-// where it opens and moved away from it.
+// where it opens and moved away from it, and inside the work area where centring would put a
+// part of them off it (the dialog is taller than the main window).
 TEST_F(StickvaneAt144Dpi, SecondaryWindowsOpenCentredOverTheMainWindow) {
   RECT main{};
   const auto expectCentred = [&main](const char* caption) {
@@ -209,8 +210,28 @@ TEST_F(StickvaneAt144Dpi, SecondaryWindowsOpenCentredOverTheMainWindow) {
         << caption << " did not open";
     RECT own{};
     GetWindowRect(shown, &own);
-    EXPECT_LE(std::abs((main.left + main.right) - (own.left + own.right)), 4) << caption;
-    EXPECT_LE(std::abs((main.top + main.bottom) - (own.top + own.bottom)), 4) << caption;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(shown, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    // Centred on each axis where that keeps it on the work area; moved in where it does not.
+    const auto placed = [&](LONG mainLow, LONG mainHigh, LONG ownLow, LONG ownHigh, LONG workLow,
+                            LONG workHigh, const char* axis) {
+      const LONG size = ownHigh - ownLow;
+      const LONG centred = (mainLow + mainHigh - size) / 2;
+      if (centred >= workLow && centred + size <= workHigh) {
+        EXPECT_LE(std::abs((mainLow + mainHigh) - (ownLow + ownHigh)), 4) << caption << axis;
+      } else if (size > workHigh - workLow) {
+        // Larger than the work area: its title bar and its left edge stay on it.
+        EXPECT_EQ(ownLow, workLow) << caption << axis;
+      } else {
+        // The layer places windows in its own units: a pixel of rounding either way.
+        EXPECT_GE(ownLow, workLow - 1) << caption << axis;
+        EXPECT_LE(ownHigh, workHigh + 1) << caption << axis;
+      }
+    };
+    placed(main.left, main.right, own.left, own.right, work.left, work.right, " across");
+    placed(main.top, main.bottom, own.top, own.bottom, work.top, work.bottom, " down");
   };
 
   ASSERT_TRUE(window_.ClickTab(input_, 3));

@@ -1,5 +1,6 @@
 // Forms: a top-level window of a fixed client size; its close box asks the layer.
 #include <QCloseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
@@ -74,6 +75,14 @@ class FormPeer : public WidgetPeer {
     if (!Widget()) return std::nullopt;
     const QRect frame = Widget()->frameGeometry();
     return Rect{frame.x(), frame.y(), frame.width(), frame.height()};
+  }
+
+  std::optional<Rect> WorkArea() const override {
+    if (!Widget()) return std::nullopt;
+    const QScreen* screen = Widget()->screen();
+    if (screen == nullptr) return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    return Rect{area.x(), area.y(), area.width(), area.height()};
   }
 
   void SetText(std::string_view text) override {

@@ -95,6 +95,17 @@ class FormPeer : public WindowPeer {
                 Unscaled(frame.right - frame.left, dpi_), Unscaled(frame.bottom - frame.top, dpi_)};
   }
 
+  std::optional<Rect> WorkArea() const override {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor)) {
+      return std::nullopt;
+    }
+    const RECT& work = monitor.rcWork;
+    return Rect{Unscaled(work.left, dpi_), Unscaled(work.top, dpi_),
+                Unscaled(work.right - work.left, dpi_), Unscaled(work.bottom - work.top, dpi_)};
+  }
+
   void StyleChanged() override {
     SetWindowLongPtrA(Handle(), GWL_STYLE,
                       static_cast<LONG_PTR>(StyleOf(form_) | (form_.Visible() ? WS_VISIBLE : 0)));
