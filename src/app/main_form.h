@@ -65,7 +65,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // Loads a configuration file as "Load config" does once its file is chosen: the whole file or
   // nothing, with the same message for a bad one.
   // False, after the same warning "Load config" gives, when the file cannot be taken.
-  bool LoadConfig(const std::string& fileName);
+  bool LoadConfig(const std::string& fileName, std::string_view source = {});
   // The per-game profiles: nothing while the system names no folder for them.
   const ProfileWatch* Profiles() const { return profiles_.get(); }
 

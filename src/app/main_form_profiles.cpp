@@ -48,7 +48,8 @@ void TfrmMain::TakeProfile(const std::optional<Profile>& profile) {
   ReleaseAllButtons();
   const Settings before = ReadSettings();
   // The same as "Load config": all or nothing, and the same warning for a bad file.
-  if (!LoadConfig(profile->file.string())) {
+  if (!LoadConfig(profile->file.string(),
+                  "The profile of " + profile->program + ", " + profile->file.string() + ":")) {
     refusedProfiles_.push_back(profile->program);
     return;
   }

@@ -108,6 +108,9 @@ void TfrmMain::ShowProfiles() {
                              [&](const std::string& name) { return SameProgram(name, program); })) {
         state = "running";
       }
+    } else if (index == 0 && profiles_ && !profiles_->FolderError().empty()) {
+      program = "(the folder cannot be read)";
+      state = profiles_->FolderError();
     } else if (index == 0) {
       program = "(none yet)";
     }

@@ -122,11 +122,11 @@ void TfrmMain::sbnConfigLoadClick(ui::Component*) {
   LoadConfig(dlgOpen_.FileName());
 }
 
-bool TfrmMain::LoadConfig(const std::string& fileName) {
+bool TfrmMain::LoadConfig(const std::string& fileName, std::string_view source) {
   // The whole file is read and checked before any control changes.
   const ConfigLoadResult result = LoadConfigFile(fileName);
   if (!result.settings) {
-    ShowWarning(LoadFailureMessage(result.error));
+    ShowWarning(LoadFailureMessage(result.error, source));
     return false;
   }
   WriteSettings(*result.settings);

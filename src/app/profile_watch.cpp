@@ -12,16 +12,24 @@ void ProfileWatch::ReadFolderIfChanged() {
   const auto changed = std::filesystem::last_write_time(folder_, error);
   const std::optional<std::filesystem::file_time_type> now =
       error ? std::nullopt : std::optional(changed);
-  // A folder's time changes when a file in it is added, removed or renamed.
-  if (folderRead_ && now == readAt_) return;
+  // A folder's time changes when a file in it is added, removed or renamed. One that could not
+  // be read is tried again at each look: a change of its rights leaves its time as it was.
+  if (folderRead_ && now == readAt_ && folderError_.empty()) return;
   folderRead_ = true;
   readAt_ = now;
   profiles_.clear();
+  folderError_.clear();
+  // No folder yet is no fault: it is made when the first profile is saved.
+  if (error && error != std::errc::no_such_file_or_directory) folderError_ = error.message();
   if (!now) return;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    const auto program = ProgramOfProfile(entry.path().filename().string());
-    if (program && entry.is_regular_file(error)) profiles_.push_back({*program, entry.path()});
+  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const auto program = ProgramOfProfile(entry->path().filename().string());
+    std::error_code typeError;
+    if (program && entry->is_regular_file(typeError))
+      profiles_.push_back({*program, entry->path()});
   }
+  if (error) folderError_ = error.message();
   std::sort(profiles_.begin(), profiles_.end(),
             [](const Profile& a, const Profile& b) { return ProgramBefore(a.program, b.program); });
 }

@@ -30,6 +30,9 @@ class ProfileWatch {
   // The programs with a profile running now, in the order they started.
   const std::vector<std::string>& Running() const { return active_.Running(); }
   const std::filesystem::path& Folder() const { return folder_; }
+  // Why the folder could not be read at the last look; empty when it was, or when there is no
+  // folder yet.
+  const std::string& FolderError() const { return folderError_; }
   // Every running program, each once by the name its profile would have, in alphabetical order,
   // as the last look that looked at the processes found them.
   const std::vector<std::string>& ProgramNames() const { return programNames_; }
@@ -41,6 +44,7 @@ class ProfileWatch {
   std::filesystem::path folder_;
   std::optional<std::filesystem::file_time_type> readAt_;
   bool folderRead_ = false;
+  std::string folderError_;
   std::vector<Profile> profiles_;
   std::vector<std::string> programNames_;
   ActiveProfiles active_;

@@ -311,8 +311,9 @@ ConfigLoadResult LoadConfigFile(const fs::path& path) {
   return ParseConfig(*file.stream);
 }
 
-std::string LoadFailureMessage(const ConfigLoadError& error) {
+std::string LoadFailureMessage(const ConfigLoadError& error, std::string_view source) {
   std::string message = "Failed to load config.\n";
+  if (!source.empty()) message.append(source).append("\n");
   if (error.line > 0) message += "Line " + std::to_string(error.line) + ": ";
   message += error.reason;
   message += "\nThe current configuration is kept.";

@@ -34,7 +34,8 @@ ConfigLoadResult ParseConfig(std::istream& in);
 ConfigLoadResult LoadConfigFile(const std::filesystem::path& path);
 
 // "Failed to load config." with the line at fault and that the current configuration is kept.
-std::string LoadFailureMessage(const ConfigLoadError& error);
+// `source`, when given, says whose file it was, on a line of its own after the first.
+std::string LoadFailureMessage(const ConfigLoadError& error, std::string_view source = {});
 
 // Writes the whole file beside the target and replaces the target in one step. Returns false,
 // leaving any old file as it was, when the target is read-only or anything fails.

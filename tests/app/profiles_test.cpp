@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "config/config_file.h"
 #include "config/presets.h"
@@ -110,7 +111,13 @@ TEST_F(ProfilesTest, ABadProfileWarnsOncePerStartOfItsGameAndChangesNothing) {
   Start();
   Control<ui::UpDown>("updnWheelSteps").SetPosition(12);
   const Settings before = Form().ReadSettings();
-  const std::string warning = LoadFailureMessage(LoadConfigFile(folder_ / "Broken.exe.qvx").error);
+  // The warning says whose file it is: the program is not in front of the user.
+  const fs::path file = folder_ / "Broken.exe.qvx";
+  const std::string warning = LoadFailureMessage(
+      LoadConfigFile(file).error, "The profile of Broken.exe, " + file.string() + ":");
+  ASSERT_TRUE(warning.starts_with("Failed to load config.\nThe profile of Broken.exe, " +
+                                  file.string() + ":\nLine 1: "))
+      << warning;
   for (int start = 1; start <= 2; ++start) {
     fake::StartProcess("Broken.exe");
     Look();
@@ -178,6 +185,26 @@ TEST_F(ProfilesTest, TheProfilesPageShowsTheFolderTheProfilesAndSavesTheSettings
   fake::SetNoFileManager(true);
   Control<ui::SpeedButton>("sbnProfilesOpen").UserClick();
   EXPECT_EQ(MessageTexts().back(), "Cannot open the profiles folder.");
+}
+
+TEST_F(ProfilesTest, TheProfilesPageSaysWhyTheFolderCannotBeRead) {
+  fs::remove_all(folder_);
+  Start();
+  ShowProfilesPage();
+  Look();
+  // No folder yet is no fault.
+  EXPECT_EQ(Grid().Cell(0, 1), "(none yet)");
+  EXPECT_EQ(Grid().Cell(1, 1), "");
+  std::ofstream(folder_) << "a file where the folder should be";
+  Look();
+  EXPECT_EQ(Grid().Cell(0, 1), "(the folder cannot be read)");
+  EXPECT_EQ(Grid().Cell(1, 1), std::make_error_code(std::errc::not_a_directory).message());
+  // Mended, it is read again at the next look, its time as it may be.
+  fs::remove(folder_);
+  fs::create_directories(folder_);
+  WriteProfile("IL-2.exe", Distinct(21));
+  Look();
+  EXPECT_EQ(Grid().Cell(0, 1), "IL-2.exe");
 }
 
 }  // namespace
