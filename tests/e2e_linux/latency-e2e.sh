@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # latency-e2e.sh <program> <work-folder>: with report.interval=1, a move reaches the joystick
 # within a few milliseconds instead of the next 50 ms tick. Moves at random moments, timed until
-# the program's reports file grows (bench/idle-and-flood/xtest_input.c); only a loose bound is
-# asserted here, the figures belong to bench/latency.sh.
+# the program's reports file grows (bench/idle-and-flood/xtest_input.c). The tick alone reports a
+# move 0 to 50 ms after it, within 20 ms two times in five: 19 moves of 20 within 20 ms it gives
+# once in millions of runs, while a move slowed by a busy machine still passes. The figures
+# belong to bench/latency.sh.
 set -euo pipefail
 program="$1"
 work="$2"
@@ -31,7 +33,7 @@ export STICKVANE_E2E_REPORTS="$reports"
 start_program "$program" --config "$config"
 wait_until 20 test -s "$reports" || fail "no report"
 timed=$("$work/xtest_input" latency "$reports" 20) || fail "a move was never reported: $timed"
-median=$(sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
-awk -v m="$median" 'BEGIN {exit !(m <= 20)}' ||
-  fail "moves are reported $median ms after they happen (median), not within 20 ms: $timed"
+p90=$(sed -n 's/.*p90_ms=\([0-9.]*\).*/\1/p' <<<"$timed")
+awk -v m="$p90" 'BEGIN {exit !(m <= 20)}' ||
+  fail "one move in ten is reported $p90 ms or more after it happens, not within 20 ms: $timed"
 echo "ok: $case_name ($timed)"

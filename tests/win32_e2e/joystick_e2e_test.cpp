@@ -221,30 +221,23 @@ class StickvaneWithPauseKey : public StickvaneWithDriver {
         << "roll " << AnalogOf(live_, kRoll);
   }
 
-  // The first press parks the stick at the centre, the throttle left where it was.
-  void PressPauseUntilParked() {
-    // Under Wine on a busy machine a press now and then goes unseen for seconds, while a press
-    // after other input is taken; a person would nudge the mouse and press again.
-    const auto nudgeAndPressPause = [&](int attempt) {
-      return (attempt == 0 || Nudge()) && input_.TapKey(VK_PAUSE);
-    };
+  // The first press parks the stick at the centre, the throttle left where it was. One tap, one
+  // turn: a tap given again would hide a lost one.
+  void PressPauseToPark() {
     // The last report before the park is where the stick must resume.
     JoystickReport parked{};
     atPause_ = live_;
-    ASSERT_TRUE(GiveUntilSeen(nudgeAndPressPause,
-                              [&] {
-                                return WaitForReport(
-                                    [&](const JoystickReport& r) {
-                                      if (AnalogOf(r, kRoll) == 16384 &&
-                                          AnalogOf(r, kPitch) == 16384 &&
-                                          AnalogOf(r, kYaw) == 16384) {
-                                        return true;
-                                      }
-                                      atPause_ = r;
-                                      return false;
-                                    },
-                                    &parked, kInputTryMs);
-                              }))
+    ASSERT_TRUE(input_.TapKey(VK_PAUSE));
+    ASSERT_TRUE(WaitForReport(
+        [&](const JoystickReport& r) {
+          if (AnalogOf(r, kRoll) == 16384 && AnalogOf(r, kPitch) == 16384 &&
+              AnalogOf(r, kYaw) == 16384) {
+            return true;
+          }
+          atPause_ = r;
+          return false;
+        },
+        &parked))
         << "roll " << AnalogOf(parked, kRoll) << ", pitch " << AnalogOf(parked, kPitch);
     EXPECT_EQ(AnalogOf(parked, kThrottle), AnalogOf(live_, kThrottle));
   }
@@ -257,24 +250,21 @@ class StickvaneWithPauseKey : public StickvaneWithDriver {
     EXPECT_TRUE(ReadLog().reports.empty()) << "reports were sent while paused";
   }
 
-  // Reports flowing again show that the press was taken; only a press that was not is given
-  // again, since each one taken turns the pause over. The pointer is read while the program's
-  // move is fresh (see above), during the press.
-  void PressPauseUntilResumed() {
-    // Each a tap with no time between press and release: every press counts, however short.
-    const auto pressPause = [&](int) { return input_.TapKey(VK_PAUSE); };
+  // Reports flowing again show that the press was taken. The pointer is read while the
+  // program's move is fresh (see above), during the press. A tap with no time between press and
+  // release: every press counts, however short, and one tap is one turn.
+  void PressPauseToResume() {
     bool pointerBack = false;
     JoystickReport resumedReport{};
-    const bool resumed = GiveUntilSeen(pressPause, [&] {
-      return WaitUntil(
-          [&] {
-            const bool reported =
-                WaitForReport([](const JoystickReport&) { return true; }, &resumedReport, 0);
-            pointerBack = pointerBack || WaitForPointerAt(before_.x, before_.y, 0);
-            return reported;
-          },
-          kInputTryMs);
-    });
+    ASSERT_TRUE(input_.TapKey(VK_PAUSE));
+    const bool resumed = WaitUntil(
+        [&] {
+          const bool reported =
+              WaitForReport([](const JoystickReport&) { return true; }, &resumedReport, 0);
+          pointerBack = pointerBack || WaitForPointerAt(before_.x, before_.y, 0);
+          return reported;
+        },
+        kEventTimeoutMs);
     ASSERT_TRUE(resumed) << "nothing was sent after the second press";
     EXPECT_EQ(AnalogOf(resumedReport, kRoll), AnalogOf(atPause_, kRoll))
         << "the stick does not resume where it was";
@@ -301,9 +291,9 @@ class StickvaneWithPauseKey : public StickvaneWithDriver {
          {&StickvaneWithPauseKey::OpenTheResponseDialog,
           &StickvaneWithPauseKey::CancelItWithEscAndOpenItAgain,
           &StickvaneWithPauseKey::AssignPauseToTheEmptySlot,
-          &StickvaneWithPauseKey::PointAtAQuarter, &StickvaneWithPauseKey::PressPauseUntilParked,
+          &StickvaneWithPauseKey::PointAtAQuarter, &StickvaneWithPauseKey::PressPauseToPark,
           &StickvaneWithPauseKey::MoveThePointerWhilePaused,
-          &StickvaneWithPauseKey::PressPauseUntilResumed}) {
+          &StickvaneWithPauseKey::PressPauseToResume}) {
       (this->*step)();
       if (HasFatalFailure()) return;
     }

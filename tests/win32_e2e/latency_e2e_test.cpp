@@ -1,6 +1,7 @@
 // Reports between ticks under Wine: with report.interval=1 a move reaches the driver within
-// milliseconds, not at the next 50 ms tick. Only a loose bound is asserted; the figures belong
-// to the benchmark.
+// milliseconds, not at the next 50 ms tick. The tick alone reports a move 0 to 50 ms after it,
+// within 20 ms two times in five: 10 moves of 12 within 20 ms it gives in 3 runs of 1000, while
+// two moves slowed by a busy machine still pass. The figures belong to the benchmark.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -71,8 +72,8 @@ TEST_F(StickvaneReportingAtOnce, AMoveReachesTheDriverWithinMilliseconds) {
   std::sort(times.begin(), times.end());
   std::printf("moves reported after: median %.1f ms, worst %.1f ms\n", times[times.size() / 2],
               times.back());
-  EXPECT_LE(times[times.size() / 2], 20.0)
-      << "median of " << times.size() << " moves, worst " << times.back() << " ms";
+  EXPECT_LE(times[9], 20.0) << "the tenth fastest of " << times.size() << " moves, worst "
+                            << times.back() << " ms";
 }
 
 }  // namespace
