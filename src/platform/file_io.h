@@ -36,5 +36,9 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view tex
 // ".tmp", in the target's folder.
 std::string TemporaryNameFor(const std::filesystem::path& target, std::uint32_t unique);
 bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& candidate);
+// Where Windows keeps the old file while the new one takes its place: the same, ending in ".bak"
+// rather than ".tmp", so that no later save takes it for a temporary of its own. Should a
+// replacement fail half-way and the old file not go back, this is the only copy of it left.
+std::string BackupNameFor(const std::filesystem::path& target, std::uint32_t unique);
 
 }  // namespace stickvane::platform

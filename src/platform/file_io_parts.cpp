@@ -13,13 +13,22 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::string_view kTag = ".stickvane-";
 constexpr std::string_view kSuffix = ".tmp";
+constexpr std::string_view kBackupSuffix = ".bak";
 constexpr std::size_t kHexDigits = 8;
+
+std::string NameFor(const fs::path& target, std::uint32_t unique, std::string_view suffix) {
+  char hex[kHexDigits + 1];
+  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(unique));
+  return "." + target.filename().string() + std::string(kTag) + hex + std::string(suffix);
+}
 }  // namespace
 
 std::string TemporaryNameFor(const fs::path& target, std::uint32_t unique) {
-  char hex[kHexDigits + 1];
-  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(unique));
-  return "." + target.filename().string() + std::string(kTag) + hex + std::string(kSuffix);
+  return NameFor(target, unique, kSuffix);
+}
+
+std::string BackupNameFor(const fs::path& target, std::uint32_t unique) {
+  return NameFor(target, unique, kBackupSuffix);
 }
 
 bool IsTemporaryOf(const fs::path& target, const fs::path& candidate) {

@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/file_io_parts.h"
+#include "platform/win32/file_replace_calls.h"
 #include "platform/win32/unique_handle.h"
 
 namespace stickvane::platform {
@@ -77,22 +78,24 @@ void PauseAnsweringHooks(DWORD ms) {
 
 // ReplaceFileW over the target, the old file kept under `backup` meanwhile. When the system
 // could not finish, the two files are put right: the written one in the target's place where
-// the old one is already gone, the old one back where the written one cannot be moved.
+// the old one is already gone, the old one back where the written one cannot be moved. Where
+// neither can be done, the backup is the only copy of the old file, and it stays.
 bool Replace(const fs::path& written, const fs::path& target, const fs::path& backup) {
-  if (ReplaceFileW(target.c_str(), written.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                   nullptr, nullptr)) {
+  const FileReplaceCalls& calls = CurrentFileReplaceCalls();
+  if (calls.replaceFile(target.c_str(), written.c_str(), backup.c_str(),
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     DeleteFileW(backup.c_str());
     return true;
   }
   const DWORD error = GetLastError();
   if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-    if (MoveFileExW(written.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (calls.moveFile(written.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       DeleteFileW(backup.c_str());
       return true;
     }
     // The old file back in its place, if it was moved away.
-    MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    calls.moveFile(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
   }
   SetLastError(error);
   return false;
@@ -179,7 +182,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     good = file.Close() && good;
     if (good && exists) TakeOverAttributes(old, temporary);
     fs::path backup = target;
-    backup.replace_filename(TemporaryNameFor(target, random()));
+    backup.replace_filename(BackupNameFor(target, random()));
     good = good && PutInPlace(temporary, target, backup, exists);
     if (!good) {
       DeleteFileW(temporary.c_str());
@@ -190,6 +193,11 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     if (!temporary.empty()) DeleteFileW(temporary.c_str());
     return false;
   }
+}
+
+FileReplaceCalls& CurrentFileReplaceCalls() {
+  static FileReplaceCalls calls;
+  return calls;
 }
 
 }  // namespace stickvane::platform
