@@ -25,12 +25,6 @@ constexpr double kHalfRange = kAxisHalfRange;
 constexpr char kCtrlA = 1;
 constexpr std::array<const char*, kShapedAxisCount> kAxisCaptions = {"Roll", "Pitch", "Yaw"};
 
-// A position as its edit shows it.
-std::string PositionText(int position, int decimals) {
-  if (decimals == 0) return std::to_string(position);
-  return std::to_string(position / 10) + "." + std::to_string(position % 10);
-}
-
 // "Stick gain: from 10 to 1000. The field now shows 10.", the field named after its spinner
 // ("updnStickGain").
 std::string RangeMessage(const ui::UpDown& spinner) {
@@ -43,10 +37,9 @@ std::string RangeMessage(const ui::UpDown& spinner) {
       field += c;
     }
   }
-  const int decimals = spinner.Decimals();
-  return field + ": from " + PositionText(spinner.Min(), decimals) + " to " +
-         PositionText(spinner.Max(), decimals) + ". The field now shows " +
-         PositionText(spinner.Position(), decimals) + ".";
+  return field + ": from " + spinner.PositionText(spinner.Min()) + " to " +
+         spinner.PositionText(spinner.Max()) + ". The field now shows " +
+         spinner.PositionText(spinner.Position()) + ".";
 }
 
 }  // namespace

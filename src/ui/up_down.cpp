@@ -79,17 +79,17 @@ std::optional<int> ParsePosition(const std::string& text, int decimals, bool& to
 
 }  // namespace
 
+std::string UpDown::PositionText(int position) const {
+  if (decimals_ == 0) return std::to_string(position);
+  const int whole = position / 10;
+  const int tenths = position % 10 < 0 ? -(position % 10) : position % 10;
+  return std::to_string(whole) + "." + std::to_string(tenths);
+}
+
 void UpDown::WriteAssociate() {
   // Edit::SetText raises OnChange only when the text differs, so an unchanged position writes
   // nothing visible; a position kept while the edit held other text is shown again.
-  if (associate_ == nullptr) return;
-  if (decimals_ == 0) {
-    associate_->SetText(std::to_string(position_));
-    return;
-  }
-  const int whole = position_ / 10;
-  const int tenths = position_ % 10 < 0 ? -(position_ % 10) : position_ % 10;
-  associate_->SetText(std::to_string(whole) + "." + std::to_string(tenths));
+  if (associate_ != nullptr) associate_->SetText(PositionText(position_));
 }
 
 void UpDown::SettleText() {

@@ -33,6 +33,8 @@ class UpDown : public Control {
   // Positions shown in the associated edit with this many decimals (0 or 1): position 15 with
   // one decimal is "1.5", and the edit's "1.5" is position 15.
   int Decimals() const { return decimals_; }
+  // A position as the associated edit shows it: "15", or "1.5" with one decimal.
+  std::string PositionText(int position) const;
   void SetDecimals(int decimals);
   // Off: a number outside the range typed into the associated edit leaves the position as it
   // was (the main window's percent edits). On: it is limited to the range, and the edit shows
