@@ -126,6 +126,13 @@ class FakeProcTable {
     std::ofstream cmdline(folder / "cmdline", std::ios::binary);
     for (const std::string& word : words) cmdline << word << '\0';
   }
+  // A process whose command line fails to be read, as one that ends while it is read.
+  void PutUnreadable(int pid, const std::string& exe) {
+    Put(pid, exe, {});
+    const auto cmdline = root_ / std::to_string(pid) / "cmdline";
+    std::filesystem::remove(cmdline);
+    std::filesystem::create_directory(cmdline);  // reading it fails with EISDIR
+  }
   void Remove(int pid) { std::filesystem::remove_all(root_ / std::to_string(pid)); }
   std::string Root() const { return root_.string(); }
 
@@ -166,6 +173,17 @@ TEST(RunningProgramsTest, ANewProgramUnderAReusedIdOrAfterAnExecIsReadAgain) {
   table.Put(200, "/opt/game/sim2", {"./sim2", "-fly"});
   EXPECT_EQ(processes.Look(),
             (std::vector<RunningProcess>{{"/opt/game/sim2", {"./sim2", "-fly"}}}));
+}
+
+TEST(RunningProgramsTest, AProcessWhoseCommandLineFailsToBeReadIsLeftOutAndReadAtTheNextLook) {
+  FakeProcTable table;
+  ProcProcesses processes(table.Root());
+  table.Put(100, "/usr/bin/bash", {"bash"});
+  table.PutUnreadable(200, "/opt/game/sim");
+  EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{"/usr/bin/bash", {"bash"}}}));
+  table.Put(200, "/opt/game/sim", {"./sim"});
+  EXPECT_EQ(processes.Look(), (std::vector<RunningProcess>{{"/usr/bin/bash", {"bash"}},
+                                                           {"/opt/game/sim", {"./sim"}}}));
 }
 
 TEST(RunningProgramsTest, ProfilesAreKeptInTheUsersConfigurationFolder) {

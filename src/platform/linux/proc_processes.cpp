@@ -1,11 +1,11 @@
 #include "platform/linux/proc_processes.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string_view>
 
@@ -21,13 +21,32 @@ std::string LinkOf(const std::string& path) {
   return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
 }
 
+// The whole of a file of /proc. A process that ends while it is read fails the read (ESRCH).
+bool ReadWhole(const std::string& path, std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[4096];
+  bool complete = false;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      complete = n == 0;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return complete;
+}
+
 }  // namespace
 
-RunningProcess ProcProcesses::Read(const std::string& folder, const std::string& link) const {
+std::optional<RunningProcess> ProcProcesses::Read(const std::string& folder,
+                                                  const std::string& link) const {
   RunningProcess process;
-  std::ifstream cmdline(folder + "/cmdline", std::ios::binary);
-  const std::string words{std::istreambuf_iterator<char>(cmdline),
-                          std::istreambuf_iterator<char>()};
+  std::string words;
+  if (!ReadWhole(folder + "/cmdline", words)) return std::nullopt;
   for (std::size_t start = 0; start < words.size();) {
     const std::size_t end = words.find('\0', start);
     process.arguments.push_back(words.substr(start, end - start));
@@ -72,7 +91,14 @@ std::vector<RunningProcess> ProcProcesses::Look() {
     // just become another program is read on two looks again.
     if (known.link != link) known.reads = 0;
     if (known.reads < kReadsOfANewProcess) {
-      known.process = Read(folder, link);
+      std::optional<RunningProcess> read = Read(folder, link);
+      if (!read) {
+        // Ended while it was read, or on its way out: whatever it still is, it is read afresh
+        // at the next look that sees it.
+        known = Known{};
+        continue;
+      }
+      known.process = std::move(*read);
       known.link = std::move(link);
       ++known.reads;
     }

@@ -4,6 +4,7 @@
 // another program: an exec (a launcher's wrapper becoming the game, seconds after it started), or
 // a new process of another program under a reused id.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ class ProcProcesses {
     int reads = 0;
     RunningProcess process;
   };
-  // `link`: the target of the process's exe link, empty when it cannot be read.
-  RunningProcess Read(const std::string& folder, const std::string& link) const;
+  // `link`: the target of the process's exe link, empty when it cannot be read. Nothing when
+  // the command line cannot be read.
+  std::optional<RunningProcess> Read(const std::string& folder, const std::string& link) const;
 
   std::string root_;
   std::map<int, Known> known_;
