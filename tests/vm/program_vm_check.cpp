@@ -25,17 +25,11 @@
 #include <thread>
 #include <vector>
 
-#include "test_devices.h"
-#include "vm_check.h"
+#include "program_session.h"
 
 namespace {
 
 using namespace stickvane::vm_check;
-
-std::string JoystickNode() {
-  const std::vector<std::string> nodes = EventNodesNamed("Stickvane Virtual Joystick");
-  return nodes.empty() ? std::string() : nodes.front();
-}
 
 struct Axes {
   int roll, pitch, yaw;
@@ -86,48 +80,6 @@ double ProcessCpuMs(pid_t pid) {
     return 0;
   }
   return (utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// What the steps share: the mouse and keyboard the program reads, the program, and its joystick
-// as a game opens it. Declared in the order they are made, so that they go in the reverse one.
-struct Session {
-  TestDevice mouse{stickvane::test_devices::Mouse()};
-  TestDevice keyboard{stickvane::test_devices::Keyboard()};
-  std::unique_ptr<TestDevice> touchpad;  // only where libinput reads it
-  pid_t pid = -1;
-  std::string node;
-  stickvane::platform::linux_input::UniqueFd joystick;
-  int fd = -1;
-};
-
-// Starts the program as a user would and waits for its joystick, which it makes once it is
-// ready: the emulated machine is slow to start it. False when there is nothing to check.
-bool StartProgram(Session& session, char* argv[]) {
-  session.pid = fork();
-  if (session.pid == 0) {
-    execv(argv[0], argv);
-    std::perror("execv");
-    _exit(127);
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (session.node.empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    int status = 0;
-    if (waitpid(session.pid, &status, WNOHANG) == session.pid) {
-      Expect(false, "the program ended at start-up");
-      return false;
-    }
-    session.node = JoystickNode();
-  }
-  Expect(!session.node.empty(), "the program made its joystick");
-  if (session.node.empty()) {
-    kill(session.pid, SIGKILL);
-    waitpid(session.pid, nullptr, 0);
-    return false;
-  }
-  session.joystick = OpenEventNode(session.node);
-  session.fd = session.joystick.Get();
-  return true;
 }
 
 // The program's pointer starts in the middle of the 800 x 800 offscreen screen, and the program
@@ -192,23 +144,6 @@ void PrintFigures(Session& session) {
       "program figures: idle %.0f ms CPU in 10 s (%.2f %%); mouse at 1000 events/s: "
       "%.0f ms CPU in 5 s (%.1f %% of one emulated processor)\n",
       idle, idle / 100.0, busy, busy / 50.0);
-}
-
-// SIGTERM, as the end of the user's session sends it, must end the program cleanly and take its
-// joystick with it.
-void CheckSigtermEndsIt(const Session& session) {
-  kill(session.pid, SIGTERM);
-  int status = -1;
-  for (int i = 0; i < 200; ++i) {
-    if (waitpid(session.pid, &status, WNOHANG) == session.pid) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  Expect(WIFEXITED(status) && WEXITSTATUS(status) == 0, "SIGTERM ends the program with status 0");
-  if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
-    kill(session.pid, SIGKILL);
-    waitpid(session.pid, nullptr, 0);
-  }
-  Expect(DeviceGone(session.fd), "the joystick is gone with the program");
 }
 
 // Moves 25 ms apart, inside the 50 ms tick, each a new roll, read back through evdev as a game

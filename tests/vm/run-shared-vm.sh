@@ -11,6 +11,7 @@
 # before the program, as a desktop does, so the devices the program makes carry udev's
 # classification; without it the guest has no udev database at all. udevadm ignores trigger and
 # settle in a chroot, so the devices that were there before it are not classified.
+# STICKVANE_VM_GUEST_ENVIRONMENT (NAME=VALUE, space-separated) is exported in the guest.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/vm-common.sh
@@ -18,8 +19,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mkdir -p "${1:?work folder}" && cd "$1" && pwd)
 shift
-program=${1:?program}
-shift
+program=${1-}
+[ $# -gt 0 ] && shift
+[ -n "$program" ] || unavailable "the check program was not built (is libsdl2-dev installed?)"
 timeout=${STICKVANE_VM_TIMEOUT:-600}
 
 require_tools setup-linux-vm.sh qemu-system-x86_64
@@ -33,6 +35,9 @@ guest=$work/guest.sh
   echo '#!/bin/sh'
   echo 'export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/run/runtime LANG=C.UTF-8'
   echo 'mkdir -p /run/runtime && chmod 700 /run/runtime'
+  for assignment in ${STICKVANE_VM_GUEST_ENVIRONMENT:-}; do
+    printf "export '%s'\n" "$assignment"
+  done
   if [ "${STICKVANE_VM_UDEVD:-0}" = 1 ]; then
     echo '/lib/systemd/systemd-udevd --daemon || exit 1'
   fi

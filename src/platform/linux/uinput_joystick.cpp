@@ -29,6 +29,18 @@ constexpr std::array<unsigned int, 8> kButtonCodes = {
 
 }  // namespace
 
+DeviceDescription UinputJoystick::Description() {
+  // No force feedback is announced: games that find it try to play effects on the device.
+  DeviceDescription description{
+      kDeviceName, kOwnBusType, kOwnVendorId, kJoystickProductId, kOwnDeviceVersion, {}, {}};
+  // No fuzz or flat: the values are computed, not measured, so there is no noise to filter,
+  // and a filter would hide small moves the user set up on purpose.
+  for (unsigned int code : kAxisCodes)
+    description.codes.push_back({EV_ABS, code, kAxisMin, kAxisMax, kRestValue});
+  for (unsigned int code : kButtonCodes) description.codes.push_back({EV_KEY, code});
+  return description;
+}
+
 UinputJoystick::UinputJoystick(std::string uinputNode) : node_(std::move(uinputNode)) {}
 
 bool UinputJoystick::Fail(const char* what, int errnum) {
@@ -48,16 +60,7 @@ bool UinputJoystick::Open() {
     return Fail(("cannot open " + node_).c_str(), openError);
   }
 
-  // No force feedback is announced: games that find it try to play effects on the device.
-  DeviceDescription description{
-      kDeviceName, kOwnBusType, kOwnVendorId, kJoystickProductId, kOwnDeviceVersion, {}, {}};
-  // No fuzz or flat: the values are computed, not measured, so there is no noise to filter,
-  // and a filter would hide small moves the user set up on purpose.
-  for (unsigned int code : kAxisCodes)
-    description.codes.push_back({EV_ABS, code, kAxisMin, kAxisMax, kRestValue});
-  for (unsigned int code : kButtonCodes) description.codes.push_back({EV_KEY, code});
-
-  if (const int err = CreateUinputDevice(description, fd.Get(), uinput_); err != 0)
+  if (const int err = CreateUinputDevice(Description(), fd.Get(), uinput_); err != 0)
     return Fail(("cannot create the joystick through " + node_).c_str(), err);
   fd_ = std::move(fd);
   repeated_.Forget();
