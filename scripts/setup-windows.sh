@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(dirname "$0")"
 
 packages=(
-  cmake ninja-build clang-format
+  cmake ninja-build clang-format ccache
   g++-mingw-w64-x86-64-posix
   googletest # sources, built with the cross compiler
   wine wine64

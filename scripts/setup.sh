@@ -4,8 +4,9 @@
 set -euo pipefail
 here="$(dirname "$0")"
 
+# ccache: every build compiles through it when it is there (cmake/CompilerCache.cmake).
 bash "$here/apt-install-missing.sh" \
-  build-essential cmake ninja-build pkg-config \
+  build-essential cmake ninja-build pkg-config ccache \
   libgtest-dev libgmock-dev libbenchmark-dev
 
 # The style check of scripts/test.sh: clang-format for the sources and shellcheck for the

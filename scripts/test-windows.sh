@@ -3,11 +3,14 @@
 # display, in a Wine prefix made fresh for the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/stages.sh
+. scripts/lib/stages.sh
 
-bash scripts/setup-windows.sh
+stage "windows set-up" bash scripts/setup-windows.sh
 
 jobs=$(nproc)
-echo "== windows"
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
-ctest --preset windows -j "$jobs"
+build() {
+  cmake --preset windows && cmake --build --preset windows -j "$jobs"
+}
+stage "windows build" build
+stage "windows tests" ctest --preset windows -j "$jobs"
