@@ -1,13 +1,17 @@
-# The Windows tests run under Wine. One session per ctest run: the fixture's setup makes a
-# fresh prefix and starts Xvfb and a wineserver, its cleanup ends both by process id.
+# The Windows tests run under Wine. Fresh sessions per ctest run: the fixture's setup makes a
+# fresh prefix and starts Xvfb and a wineserver for each, its cleanup ends them by process id.
 #
 # STICKVANE_WINE_TEST_PROPERTIES: the properties every Windows test carries.
 # STICKVANE_WINE_DISPLAY_PROPERTIES: those of a test that uses the display, the desktop's
-#   input or a driver in the prefix; such tests never run at the same time.
+#   input or a driver in the prefix; such a test has a session to itself (wine-run.sh).
 
 set(_wine_session ${CMAKE_CURRENT_LIST_DIR}/wine-session.sh)
 
-add_test(NAME wine_session_start COMMAND sh ${_wine_session} start ${STICKVANE_WINE_DIR})
+# Two desktops: the tests that use one mostly wait on Wine and the program, so two of them
+# share the machine's processors well.
+set(STICKVANE_WINE_DESKTOPS 2 CACHE STRING "How many Wine sessions the Windows tests use at once")
+add_test(NAME wine_session_start
+  COMMAND sh ${_wine_session} start ${STICKVANE_WINE_DIR} ${STICKVANE_WINE_DESKTOPS})
 set_tests_properties(wine_session_start PROPERTIES
   FIXTURES_SETUP wine_session
   LABELS wine
@@ -25,5 +29,8 @@ set(STICKVANE_WINE_TEST_PROPERTIES
   ENVIRONMENT STICKVANE_WINE_SESSION=1
   SKIP_RETURN_CODE 77
   TIMEOUT 120)
-set(STICKVANE_WINE_DISPLAY_PROPERTIES ${STICKVANE_WINE_TEST_PROPERTIES}
-  RESOURCE_LOCK wine_desktop)
+set(STICKVANE_WINE_DISPLAY_PROPERTIES
+  FIXTURES_REQUIRED wine_session
+  ENVIRONMENT STICKVANE_WINE_SESSION=desktop
+  SKIP_RETURN_CODE 77
+  TIMEOUT 120)

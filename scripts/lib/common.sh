@@ -127,6 +127,27 @@ start_shown() {
   fi
 }
 
+# hold_wine_desktop <wine folder>: takes the first of the Wine sessions that wine-session.sh
+# started in <wine folder> that no other test holds, and holds it through descriptor 9 (which
+# the caller's programs inherit) until they all end; sets held_session to its folder. Waits
+# while every session is held.
+hold_wine_desktop() {
+  require_tools setup-windows.sh flock
+  while :; do
+    for _candidate in "$1" "$1"/desktop-*; do
+      [ -s "$_candidate/ready" ] || continue
+      exec 9>"$_candidate/held"
+      if flock -n 9; then
+        # shellcheck disable=SC2034 # the caller's
+        held_session=$_candidate
+        return 0
+      fi
+      exec 9>&-
+    done
+    sleep 0.05
+  done
+}
+
 # wine_environment: what every Wine run of ours has, unless the caller's environment says
 # otherwise: no offer to install Mono or Gecko, and a quiet log.
 wine_environment() {

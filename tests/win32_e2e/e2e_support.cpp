@@ -1,6 +1,7 @@
 #include "e2e_support.h"
 
 #include <optional>
+#include <random>
 
 #include "desktop_input.h"
 #include "wait.h"
@@ -30,7 +31,16 @@ void DeleteFilesIn(const std::wstring& folder) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const std::wstring& name) : path_(TestFolder() + name + L"\\") {
+std::wstring OwnTestFile(const std::wstring& name) {
+  // Not the process id: each desktop's Wine server counts its own from the same start.
+  static const std::wstring tag = [] {
+    std::random_device random;
+    return std::to_wstring(random());
+  }();
+  return TestFolder() + tag + L" " + name;
+}
+
+ScratchFolder::ScratchFolder(const std::wstring& name) : path_(OwnTestFile(name) + L"\\") {
   // A run that was cut short may have left its copies behind.
   CreateDirectoryW(path_.c_str(), nullptr);
   DeleteFilesIn(path_);

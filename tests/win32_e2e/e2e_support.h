@@ -17,6 +17,9 @@ inline constexpr char kWarningCaption[] = "Warning!";
 // The folder of this test program, with a trailing backslash; Stickvane.exe, Hook.dll, the
 // stand-in driver and the wrong hook library are copied beside it by the build.
 std::wstring TestFolder();
+// A file name beside the test program that belongs to this test process alone: tests on two
+// desktops run at once, from the same folder.
+std::wstring OwnTestFile(const std::wstring& name);
 
 // A folder beside this test program for one test's own copy of the program, emptied when
 // made and removed, with everything copied in, when the test ends. Declare it before the

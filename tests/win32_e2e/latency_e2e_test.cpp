@@ -49,7 +49,7 @@ class StickvaneReportingAtOnce : public StickvaneWithDriver {
     return -1.0;
   }
 
-  const std::wstring config_ = TestFolder() + L"at-once.qvx";
+  const std::wstring config_ = OwnTestFile(L"at-once.qvx");
 };
 
 TEST_F(StickvaneReportingAtOnce, AMoveReachesTheDriverWithinMilliseconds) {

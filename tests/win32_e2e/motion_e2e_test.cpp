@@ -30,7 +30,7 @@ class StickvaneHoldingTheStick : public StickvaneWithDriver {
   }
   std::wstring Arguments() const override { return L"--config \"" + config_ + L"\""; }
 
-  const std::wstring config_ = TestFolder() + L"hold.qvx";
+  const std::wstring config_ = OwnTestFile(L"hold.qvx");
 };
 
 TEST_F(StickvaneHoldingTheStick, TheMouseMovesTheStickWhileAGameHoldsThePointer) {

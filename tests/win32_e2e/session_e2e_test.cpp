@@ -69,7 +69,7 @@ class StickvaneWithSettings : public StickvaneWithDriver {
     }
   }
 
-  const std::wstring config_ = TestFolder() + L"session.qvx";
+  const std::wstring config_ = OwnTestFile(L"session.qvx");
 };
 
 class TapsAtTheTick : public StickvaneWithSettings {
