@@ -16,7 +16,7 @@ if [ -z "${STICKVANE_STAGE_TIMES:-}" ]; then
     echo "== time per stage"
     awk -F '\t' '{ printf "%-34s %6s s  %s\n", $1, $2, $3 }' "$STICKVANE_STAGE_TIMES"
     printf '%-34s %6s s\n' "all" $((SECONDS - _stages_started))
-    rm -f "$STICKVANE_STAGE_TIMES"
+    rm -f "$STICKVANE_STAGE_TIMES" "$STICKVANE_STAGE_TIMES.notes"
     return $status
   }
   trap _stages_print EXIT
@@ -30,9 +30,14 @@ stage() {
   local result=ok
   [ "$status" -eq 0 ] || result="failed ($status)"
   printf '%s\t%d\t%s\n' "$name" $((SECONDS - start)) "$result" >>"$STICKVANE_STAGE_TIMES"
+  # The rows the stage measured inside itself go below its own.
+  if [ -f "$STICKVANE_STAGE_TIMES.notes" ]; then
+    cat "$STICKVANE_STAGE_TIMES.notes" >>"$STICKVANE_STAGE_TIMES"
+    rm -f "$STICKVANE_STAGE_TIMES.notes"
+  fi
   return "$status"
 }
 
 stage_note() {
-  printf '  %s\t%s\t\n' "$1" "$2" >>"$STICKVANE_STAGE_TIMES"
+  printf '  %s\t%s\t\n' "$1" "$2" >>"$STICKVANE_STAGE_TIMES.notes"
 }
