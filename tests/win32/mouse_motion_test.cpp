@@ -88,13 +88,54 @@ MotionCounts PumpForMotion(Enough enough) {
 
 // Moves of at most 6 counts: the system's pointer acceleration leaves them alone, and Wine hands
 // the accelerated counts to Raw Input too.
+// Wine hands Raw Input to nobody while no window is in the foreground, whatever the flags: seen
+// on a desktop whose last window had just closed ("foreground window (null)", one device
+// registered, no counts). In use a game's window or the program's own is there; the test shows
+// a window of its own and waits until it is in the foreground.
+class ForegroundWindow {
+ public:
+  ForegroundWindow()
+      : window_(CreateWindowExA(0, "STATIC", "mouse motion test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                0, 0, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                nullptr)) {}
+  ~ForegroundWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+  }
+  ForegroundWindow(const ForegroundWindow&) = delete;
+  ForegroundWindow& operator=(const ForegroundWindow&) = delete;
+
+  bool Take() {
+    if (window_ == nullptr) return false;
+    SetForegroundWindow(window_);
+    const DWORD start = GetTickCount();
+    while (GetForegroundWindow() != window_ && GetTickCount() - start < 5000) {
+      MSG message;
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return GetForegroundWindow() == window_;
+  }
+
+ private:
+  HWND window_;
+};
+
 TEST(MouseMotionTest, InjectedMovesArriveAsRawInputOnlyWhileCollected) {
+  ForegroundWindow foreground;
+  ASSERT_TRUE(foreground.Take()) << "the test's window did not come to the foreground";
   CollectMouseMotion(true);
   for (int n = 0; n < 5; ++n) ASSERT_TRUE(test::InjectMouse(MOUSEEVENTF_MOVE, 4, -3));
   const MotionCounts moved =
       PumpForMotion([](const MotionCounts& m) { return m.dx >= 20 && m.dy <= -15; });
-  EXPECT_EQ(moved.dx, 20);
-  EXPECT_EQ(moved.dy, -15);
+  // Where the moves went missing (seen once in a full run under Wine), what the system held then.
+  UINT registered = 0;
+  GetRegisteredRawInputDevices(nullptr, &registered, sizeof(RAWINPUTDEVICE));
+  const auto state = [&] {
+    return testing::Message() << "foreground window " << GetForegroundWindow()
+                              << ", raw input devices registered " << registered;
+  };
+  EXPECT_EQ(moved.dx, 20) << state();
+  EXPECT_EQ(moved.dy, -15) << state();
 
   CollectMouseMotion(false);
   ASSERT_TRUE(test::InjectMouse(MOUSEEVENTF_MOVE, 4, -3));
