@@ -9,12 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/linux/uinput_joystick.h"
+
 namespace stickvane::vm_check {
 
 namespace {
 
 std::string JoystickNode() {
-  const std::vector<std::string> nodes = EventNodesNamed("Stickvane Virtual Joystick");
+  const std::vector<std::string> nodes = EventNodesNamed(platform::UinputJoystick::kDeviceName);
   return nodes.empty() ? std::string() : nodes.front();
 }
 

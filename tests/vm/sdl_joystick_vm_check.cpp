@@ -19,13 +19,12 @@
 #include <functional>
 #include <thread>
 
+#include "platform/linux/uinput_joystick.h"
 #include "program_session.h"
 
 namespace {
 
 using namespace stickvane::vm_check;
-
-constexpr const char* kName = "Stickvane Virtual Joystick";
 
 // SDL learns of devices and values when it is updated; the events it queues meanwhile are
 // not needed and would fill its queue.
@@ -40,7 +39,8 @@ int FindStickvane() {
   UpdateSdl();
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
     const char* name = SDL_JoystickNameForIndex(i);
-    if (name != nullptr && std::strcmp(name, kName) == 0) return i;
+    if (name != nullptr && std::strcmp(name, stickvane::platform::UinputJoystick::kDeviceName) == 0)
+      return i;
   }
   return -1;
 }

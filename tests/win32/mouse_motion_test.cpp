@@ -69,25 +69,35 @@ TEST(RawMouseMotionTest, RelativeCountsAsTheyAreAndAbsolutePlacesAsTheirDifferen
   EXPECT_EQ(restart.dy, 0.0);
 }
 
+// Pumps the messages until `done` holds or `limitMs` have passed; whether it held.
+template <typename Done>
+bool PumpMessagesUntil(Done done, DWORD limitMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount() - start >= limitMs) return false;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+}
+
 // The motion collected while the messages are pumped, until `enough` says so or two seconds
 // have passed.
 template <typename Enough>
 MotionCounts PumpForMotion(Enough enough) {
   MotionCounts total;
-  const DWORD start = GetTickCount();
-  while (!enough(total) && GetTickCount() - start < 2000) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    const MotionCounts motion = TakeMouseMotion();
-    total.dx += motion.dx;
-    total.dy += motion.dy;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
+  PumpMessagesUntil(
+      [&] {
+        const MotionCounts motion = TakeMouseMotion();
+        total.dx += motion.dx;
+        total.dy += motion.dy;
+        return enough(total);
+      },
+      2000);
   return total;
 }
 
-// Moves of at most 6 counts: the system's pointer acceleration leaves them alone, and Wine hands
-// the accelerated counts to Raw Input too.
 // Wine hands Raw Input to nobody while no window is in the foreground, whatever the flags: seen
 // on a desktop whose last window had just closed ("foreground window (null)", one device
 // registered, no counts). In use a game's window or the program's own is there; the test shows
@@ -107,19 +117,15 @@ class ForegroundWindow {
   bool Take() {
     if (window_ == nullptr) return false;
     SetForegroundWindow(window_);
-    const DWORD start = GetTickCount();
-    while (GetForegroundWindow() != window_ && GetTickCount() - start < 5000) {
-      MSG message;
-      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-    return GetForegroundWindow() == window_;
+    return PumpMessagesUntil([this] { return GetForegroundWindow() == window_; }, 5000);
   }
 
  private:
   HWND window_;
 };
 
+// Moves of at most 6 counts: the system's pointer acceleration leaves them alone, and Wine hands
+// the accelerated counts to Raw Input too.
 TEST(MouseMotionTest, InjectedMovesArriveAsRawInputOnlyWhileCollected) {
   ForegroundWindow foreground;
   ASSERT_TRUE(foreground.Take()) << "the test's window did not come to the foreground";

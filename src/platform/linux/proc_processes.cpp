@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/linux/evdev_handles.h"
+
 namespace stickvane::platform {
 
 namespace {
@@ -23,21 +25,15 @@ std::string LinkOf(const std::string& path) {
 
 // The whole of a file of /proc. A process that ends while it is read fails the read (ESRCH).
 bool ReadWhole(const std::string& path, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  const linux_input::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) return false;
   char buffer[4096];
-  bool complete = false;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      complete = n == 0;
-      break;
-    }
+    if (n <= 0) return n == 0;
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return complete;
 }
 
 }  // namespace
