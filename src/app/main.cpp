@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   stickvane::platform::SetStartPath(argc > 0 ? argv[0] : nullptr);
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> arguments = stickvane::platform::ProgramArguments(argc, argv);
   const stickvane::ProgramOptions options = stickvane::TakeProgramOptions(arguments);
   const auto refuse = [](const std::string& why) {
     stickvane::platform::ShowCommandLineText("stickvane: " + why + "\n" + stickvane::UsageText(),

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "config/profile_matching.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane {
 
@@ -48,8 +49,8 @@ void TfrmMain::TakeProfile(const std::optional<Profile>& profile) {
   ReleaseAllButtons();
   const Settings before = ReadSettings();
   // The same as "Load config": all or nothing, and the same warning for a bad file.
-  if (!LoadConfig(profile->file.string(),
-                  "The profile of " + profile->program + ", " + profile->file.string() + ":")) {
+  if (!LoadConfig(platform::Utf8Of(profile->file), "The profile of " + profile->program + ", " +
+                                                       platform::Utf8Of(profile->file) + ":")) {
     refusedProfiles_.push_back(profile->program);
     return;
   }

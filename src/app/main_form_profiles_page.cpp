@@ -8,6 +8,7 @@
 #include "config/config_file.h"
 #include "config/profile_matching.h"
 #include "platform/show_folder.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane {
 
@@ -88,7 +89,7 @@ void TfrmMain::ShowProfilesPage() {
 }
 
 void TfrmMain::ShowProfiles() {
-  lblProfilesFolderName_->SetCaption(profiles_ ? profiles_->Folder().string()
+  lblProfilesFolderName_->SetCaption(profiles_ ? platform::Utf8Of(profiles_->Folder())
                                                : std::string(kNoFolderText));
   sbnProfilesOpen_->SetEnabled(profiles_ != nullptr);
   sbnProfileSave_->SetEnabled(profiles_ != nullptr);
@@ -147,7 +148,8 @@ void TfrmMain::sbnProfileSaveClick(ui::Component*) {
   }
   std::error_code error;
   std::filesystem::create_directories(profiles_->Folder(), error);
-  if (error || !SaveConfigFile((profiles_->Folder() / *fileName).string(), ReadSettings())) {
+  if (error ||
+      !SaveConfigFile(profiles_->Folder() / platform::PathFromUtf8(*fileName), ReadSettings())) {
     ShowWarning(kSaveFailedMessage);
     return;
   }

@@ -9,6 +9,7 @@
 #include "keys/key_names.h"
 #include "platform/key_state.h"
 #include "platform/mouse_motion.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane {
 
@@ -112,7 +113,7 @@ void TfrmMain::sbnConfigDefaultClick(ui::Component* sender) {
 
 void TfrmMain::sbnConfigSaveClick(ui::Component*) {
   if (!dlgSave_.Execute()) return;
-  if (!SaveConfigFile(dlgSave_.FileName(), ReadSettings())) {
+  if (!SaveConfigFile(platform::PathFromUtf8(dlgSave_.FileName()), ReadSettings())) {
     ShowWarning(kSaveFailedMessage);
   }
 }
@@ -124,7 +125,7 @@ void TfrmMain::sbnConfigLoadClick(ui::Component*) {
 
 bool TfrmMain::LoadConfig(const std::string& fileName, std::string_view source) {
   // The whole file is read and checked before any control changes.
-  const ConfigLoadResult result = LoadConfigFile(fileName);
+  const ConfigLoadResult result = LoadConfigFile(platform::PathFromUtf8(fileName));
   if (!result.settings) {
     ShowWarning(LoadFailureMessage(result.error, source));
     return false;

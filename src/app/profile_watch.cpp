@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/running_programs.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane {
 
@@ -24,7 +25,7 @@ void ProfileWatch::ReadFolderIfChanged() {
   if (!now) return;
   for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
        entry.increment(error)) {
-    const auto program = ProgramOfProfile(entry->path().filename().string());
+    const auto program = ProgramOfProfile(platform::Utf8Of(entry->path().filename()));
     std::error_code typeError;
     if (program && entry->is_regular_file(typeError))
       profiles_.push_back({*program, entry->path()});

@@ -4,6 +4,7 @@
 
 #include "platform/command_line.h"
 #include "platform/running_programs.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane {
 
@@ -48,7 +49,8 @@ std::string UsageText() {
          "\n"
          "Profiles: a configuration named after a game's program file (IL-2.exe.qvx)\n"
          "in " +
-         (folder.empty() ? std::string("(no folder: no home folder is known)") : folder.string()) +
+         (folder.empty() ? std::string("(no folder: no home folder is known)")
+                         : platform::Utf8Of(folder)) +
          " is in force while that game runs.\n"
          "Manual: " +
          help.manual + "\n";

@@ -9,8 +9,13 @@
 //   win32/command_line.cpp  no option; answers in a message box as well
 //   fake/command_line.cpp   no option
 #include <string>
+#include <vector>
 
 namespace stickvane::platform {
+
+// The arguments after the program's name, in UTF-8. On Windows they come from the wide command
+// line: `main`'s are in the ANSI code page, which loses every letter outside it.
+std::vector<std::string> ProgramArguments(int argc, char* argv[]);
 
 // Takes the options. Why an argument is not an option of this platform, or empty when all are.
 std::string ApplyCommandLine(int argc, char* argv[]);

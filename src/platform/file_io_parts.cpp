@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/file_io_parts.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane::platform {
 
@@ -19,7 +20,7 @@ constexpr std::size_t kHexDigits = 8;
 std::string NameFor(const fs::path& target, std::uint32_t unique, std::string_view suffix) {
   char hex[kHexDigits + 1];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(unique));
-  return "." + target.filename().string() + std::string(kTag) + hex + std::string(suffix);
+  return "." + Utf8Of(target.filename()) + std::string(kTag) + hex + std::string(suffix);
 }
 }  // namespace
 
@@ -32,8 +33,8 @@ std::string BackupNameFor(const fs::path& target, std::uint32_t unique) {
 }
 
 bool IsTemporaryOf(const fs::path& target, const fs::path& candidate) {
-  const std::string name = candidate.filename().string();
-  const std::string prefix = "." + target.filename().string() + std::string(kTag);
+  const std::string name = Utf8Of(candidate.filename());
+  const std::string prefix = "." + Utf8Of(target.filename()) + std::string(kTag);
   if (name.size() != prefix.size() + kHexDigits + kSuffix.size()) return false;
   if (name.compare(0, prefix.size(), prefix) != 0) return false;
   if (name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return false;

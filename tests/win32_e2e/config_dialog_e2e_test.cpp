@@ -87,7 +87,8 @@ TEST_F(ConfigDialogs, SaveWritesTheControlsAndLoadBringsThemBack) {
   ASSERT_TRUE(WaitUntil([&] { return ControlText(row1_.percent) == "75"; }, kEventTimeoutMs));
   const Snapshot saved = Row1();
 
-  const std::wstring file = folder_.Path() + L"flight.qvx";
+  // A name outside the ANSI code page, as a user folder in Cyrillic or Japanese has.
+  const std::wstring file = folder_.Path() + L"\u043f\u0438\u043b\u043e\u0442 \u98db\u884c.qvx";
   HWND dialog = OpenDialog('S');
   ASSERT_NE(dialog, nullptr) << "no save dialog";
   ASSERT_TRUE(ChooseFile(dialog, file));

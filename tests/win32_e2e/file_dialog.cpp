@@ -51,15 +51,11 @@ HWND WaitForFileDialog(HWND mainWindow) {
 
 bool ChooseFile(HWND dialog, const std::wstring& path) {
   const HWND field = FileNameField(dialog);
-  // The program's dialog is the ANSI one; WM_SETTEXT is marshalled into the field's process.
-  char name[MAX_PATH] = {};
-  if (field == nullptr ||
-      WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, name, sizeof name, nullptr, nullptr) == 0) {
-    return false;
-  }
+  // WM_SETTEXT is marshalled into the field's process, the wide text whole.
+  if (field == nullptr) return false;
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name), SMTO_ABORTIFHUNG,
-                           kEventTimeoutMs, &result)) {
+  if (!SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()),
+                           SMTO_ABORTIFHUNG, kEventTimeoutMs, &result)) {
     return false;
   }
   return PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),

@@ -30,7 +30,8 @@ class StickvaneHoldingTheStick : public StickvaneWithDriver {
   }
   std::wstring Arguments() const override { return L"--config \"" + config_ + L"\""; }
 
-  const std::wstring config_ = OwnTestFile(L"hold.qvx");
+  // Named outside the ANSI code page: the command line is read wide.
+  const std::wstring config_ = OwnTestFile(L"hold \u043f\u0438\u043b\u043e\u0442 \u98db\u884c.qvx");
 };
 
 TEST_F(StickvaneHoldingTheStick, TheMouseMovesTheStickWhileAGameHoldsThePointer) {

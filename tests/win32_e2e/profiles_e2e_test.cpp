@@ -15,23 +15,29 @@ namespace fs = std::filesystem;
 
 constexpr const wchar_t* kGame = L"StandInSim.exe";
 
+// The program's application data folder, named as the folders of a user whose name is outside
+// the ANSI code page are.
+fs::path AppData() {
+  return fs::path(OwnTestFile(L"appdata \u043f\u0438\u043b\u043e\u0442"));
+}
+
 fs::path ProfilesFolder() {
-  wchar_t appData[MAX_PATH] = {};
-  GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH);
-  return fs::path(appData) / L"Stickvane" / L"profiles";
+  return AppData() / L"Stickvane" / L"profiles";
 }
 
 class StickvaneWithAProfile : public StickvaneWithDriver {
  protected:
   // Written before the program starts: no mapping row moves the stick.
   StickvaneWithAProfile() {
+    // Inherited by the program, which the fixture starts later.
+    SetEnvironmentVariableW(L"APPDATA", AppData().c_str());
     fs::create_directories(ProfilesFolder());
     std::ofstream(profile_, std::ios::binary) << FormatConfig(ZeroPreset());
   }
   ~StickvaneWithAProfile() override {
     EndGame();
     std::error_code error;
-    fs::remove(profile_, error);
+    fs::remove_all(AppData(), error);
   }
 
   bool StartGame() {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win32/wide_text.h"
+
 namespace stickvane::e2e {
 
 namespace {
@@ -14,11 +16,12 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+// In UTF-8, so that a text outside the ANSI code page reads as it was written.
 std::string TextOf(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
-  return text;
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return platform::Utf8FromWide(text);
 }
 
 struct Search {

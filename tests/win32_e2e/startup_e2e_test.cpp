@@ -49,6 +49,28 @@ TEST(StickvaneWithoutDriver, WarnsOnceThenRunsWithoutTheJoystick) {
   EXPECT_TRUE(ExitByExitButton(program));
 }
 
+// A windowed program has no console: an argument it cannot take is shown in a message box as
+// well, as it was typed, and the program ends with the status of a usage error.
+TEST(StickvaneCommandLine, AnArgumentItCannotTakeIsShownAndEndsIt) {
+  ProgramUnderTest program;
+  ASSERT_TRUE(program.Launch(TestFolder() + L"Stickvane.exe", TestFolder(),
+                             L"--\u043f\u0438\u043b\u043e\u0442"))
+      << program.Error();
+  ASSERT_TRUE(
+      WaitUntil([&] { return !program.MessageBoxes("Stickvane").empty(); }, kStartTimeoutMs))
+      << "no message box";
+  const HWND box = program.MessageBoxes("Stickvane").front();
+  const std::string text = MessageBoxText(box);
+  EXPECT_EQ(
+      text.rfind("stickvane: unknown argument '--\u043f\u0438\u043b\u043e\u0442'\nusage: ", 0), 0u)
+      << text;
+  EXPECT_EQ(program.MainWindow(), nullptr);
+  ASSERT_TRUE(PressOk(box));
+  const std::optional<DWORD> code = program.WaitForExit(kEventTimeoutMs);
+  ASSERT_TRUE(code.has_value()) << "the program did not end";
+  EXPECT_EQ(*code, 2u);
+}
+
 struct BrokenStart {
   const char* name;
   const wchar_t* folder;       // beside this test program

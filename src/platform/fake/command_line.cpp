@@ -4,6 +4,10 @@
 
 namespace stickvane::platform {
 
+std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+  return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+
 std::string ApplyCommandLine(int, char*[]) {
   return {};
 }

@@ -7,6 +7,10 @@
 
 namespace stickvane::platform {
 
+std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+  return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+
 std::string ApplyCommandLine(int argc, char* argv[]) {
   constexpr std::string_view kInput = "--input=";
   for (int i = 1; i < argc; ++i) {

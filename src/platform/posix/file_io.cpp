@@ -11,6 +11,7 @@
 #include <streambuf>
 
 #include "platform/file_io_parts.h"
+#include "platform/utf8_path.h"
 
 namespace stickvane::platform {
 
@@ -135,7 +136,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     Descriptor file;
     for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
       temporary = target;
-      temporary.replace_filename(TemporaryNameFor(target, random()));
+      temporary.replace_filename(PathFromUtf8(TemporaryNameFor(target, random())));
       file.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (!file.valid() && errno != EEXIST) break;
     }

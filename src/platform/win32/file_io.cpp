@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/file_io_parts.h"
+#include "platform/utf8_path.h"
 #include "platform/win32/file_replace_calls.h"
 #include "platform/win32/unique_handle.h"
 
@@ -171,7 +172,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     UniqueHandle file;
     for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
       temporary = target;
-      temporary.replace_filename(TemporaryNameFor(target, random()));
+      temporary.replace_filename(PathFromUtf8(TemporaryNameFor(target, random())));
       file.Reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
       if (!file.valid() && GetLastError() != ERROR_FILE_EXISTS) break;
@@ -182,7 +183,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     good = file.Close() && good;
     if (good && exists) TakeOverAttributes(old, temporary);
     fs::path backup = target;
-    backup.replace_filename(BackupNameFor(target, random()));
+    backup.replace_filename(PathFromUtf8(BackupNameFor(target, random())));
     good = good && PutInPlace(temporary, target, backup, exists);
     if (!good) {
       DeleteFileW(temporary.c_str());

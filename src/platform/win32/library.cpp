@@ -6,21 +6,9 @@
 
 #include "platform/win32/module_loading.h"
 #include "platform/win32/system_error.h"
+#include "platform/win32/wide_text.h"
 
 namespace stickvane::platform {
-
-namespace {
-
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int size =
-      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-}  // namespace
 
 std::string HookLibraryFileName() {
   return "Hook.dll";
@@ -32,7 +20,7 @@ void SetStartPath(const char*) {}
 std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileName) {
   std::wstring path = ProgramFolder();
   if (path.empty()) return nullptr;
-  path += Widen(fileName);
+  path += WideFromUtf8(fileName);
   HMODULE module = LoadModuleAt(path);
   if (module == nullptr) {
     // The user sees only that the library cannot be loaded; the reason is for whoever looks.

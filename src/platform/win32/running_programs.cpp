@@ -5,20 +5,9 @@
 #include <tlhelp32.h>
 
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
 
 namespace stickvane::platform {
-
-namespace {
-
-std::string Utf8(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(size - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
-
-}  // namespace
 
 std::vector<RunningProcess> RunningProcesses() {
   std::vector<RunningProcess> running;
@@ -28,7 +17,7 @@ std::vector<RunningProcess> RunningProcesses() {
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
        more = Process32NextW(snapshot.get(), &entry)) {
-    running.push_back({Utf8(entry.szExeFile), {}});
+    running.push_back({Utf8FromWide(entry.szExeFile), {}});
   }
   return running;
 }

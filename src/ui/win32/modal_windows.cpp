@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/wide_text.h"
 #include "ui/backend.h"
 #include "ui/file_dialog.h"
 
@@ -59,19 +60,22 @@ constexpr std::size_t kFileNameRoom = 32 * 1024;
 namespace backend {
 
 void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon icon) {
-  MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(),
-              MB_OK | IconStyle(icon));
+  // Wide: a message may name a file outside the ANSI code page.
+  MessageBoxW(nullptr, platform::WideFromUtf8(text).c_str(),
+              platform::WideFromUtf8(caption).c_str(), MB_OK | IconStyle(icon));
 }
 
 std::optional<std::string> ExecuteFileDialog(const FileDialog& dialog) {
-  const std::string filter = NativeFilter(dialog.Filter());
-  const std::string defaultExt = dialog.DefaultExt();
-  std::vector<char> fileName(kFileNameRoom, '\0');
+  // The wide dialog: the ANSI one hands back a '?' for every letter outside the code page, and
+  // such a file can then be neither loaded nor saved.
+  const std::wstring filter = platform::WideFromUtf8(NativeFilter(dialog.Filter()));
+  const std::wstring defaultExt = platform::WideFromUtf8(dialog.DefaultExt());
+  std::vector<wchar_t> fileName(kFileNameRoom, L'\0');
 
   const auto run = [&](const std::string& start) {
-    std::fill(fileName.begin(), fileName.end(), '\0');
-    start.copy(fileName.data(), fileName.size() - 1);
-    OPENFILENAMEA request{};
+    std::fill(fileName.begin(), fileName.end(), L'\0');
+    platform::WideFromUtf8(start).copy(fileName.data(), fileName.size() - 1);
+    OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = GetActiveWindow();
     request.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
@@ -80,17 +84,17 @@ std::optional<std::string> ExecuteFileDialog(const FileDialog& dialog) {
     request.nMaxFile = static_cast<DWORD>(fileName.size());
     request.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
     request.Flags = FlagsOf(dialog);
-    return dialog.Kind() == FileDialogKind::Open ? GetOpenFileNameA(&request)
-                                                 : GetSaveFileNameA(&request);
+    return dialog.Kind() == FileDialogKind::Open ? GetOpenFileNameW(&request)
+                                                 : GetSaveFileNameW(&request);
   };
 
-  if (run(dialog.FileName())) return std::string(fileName.data());
+  if (run(dialog.FileName())) return platform::Utf8FromWide(fileName.data());
   // A remembered name the dialog cannot start from (a folder since removed, a name grown too
   // long) would otherwise keep the dialog from ever opening: start afresh instead.
   const DWORD error = CommDlgExtendedError();
   if ((error == FNERR_INVALIDFILENAME || error == FNERR_BUFFERTOOSMALL) &&
       !dialog.FileName().empty() && run("")) {
-    return std::string(fileName.data());
+    return platform::Utf8FromWide(fileName.data());
   }
   return std::nullopt;
 }
