@@ -146,8 +146,13 @@ void PrintFigures(Session& session) {
       idle, idle / 100.0, busy, busy / 50.0);
 }
 
+constexpr int kSteadyMoves = 40;
+constexpr std::chrono::milliseconds kSteadyMoveSpacing{25};
+
 // Moves 25 ms apart, inside the 50 ms tick, each a new roll, read back through evdev as a game
-// reads them: how many roll events they made. The tick alone shows about half of them.
+// reads them: how many roll events they made. The tick alone shows about half of them, and never
+// more than one a tick. The moves keep to a fixed schedule, so that a late wake-up of this check
+// on the slow emulated machine does not stretch the run and give the tick more turns.
 int RollEventsOfSteadyMoves(Session& session, int moves) {
   session.mouse.Move(-5000, 0);
   ExpectAxes(session.fd, {1, 16384, 1}, "left edge before the moves");
@@ -159,9 +164,11 @@ int RollEventsOfSteadyMoves(Session& session, int moves) {
       if (event.type == EV_ABS && event.code == ABS_X) ++rolls;
     }
   };
+  auto next = std::chrono::steady_clock::now();
   for (int i = 0; i < moves; ++i) {
     session.mouse.Move(10, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    next += kSteadyMoveSpacing;
+    std::this_thread::sleep_until(next);
     countRolls();
   }
   // x 400 after the moves: 16384.5 + (0.5 - 0.5) x 32767
@@ -170,19 +177,36 @@ int RollEventsOfSteadyMoves(Session& session, int moves) {
   return rolls;
 }
 
-constexpr int kSteadyMoves = 40;
+// The tick alone: the moves take kSteadyMoves x 25 ms = 1 s, which holds 20 ticks, and one
+// more where the run does not start on a tick. Anything above that came from reports between
+// ticks.
+int MostRollsOfTheTick() {
+  return static_cast<int>(kSteadyMoves * kSteadyMoveSpacing.count() / 50 + 1);
+}
 
-// With report.interval=1 the moves reach the joystick as reports of their own: clearly more
-// than with the tick alone. On the slow emulated machine a few still come together, so the
-// count is compared with the tick's rather than asked to be one for one.
-void CheckMovesReportedAtOnce(Session& session, int rollsOfTheTick) {
+// The tick is a tick: the same moves without report.interval never give more roll events than
+// its turns.
+void CheckTheTickReportsOnItsTurns(int rolls) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%d moves made %d roll events with the tick alone, at most %d",
+                kSteadyMoves, rolls, MostRollsOfTheTick());
+  std::printf("program check: %s\n", text);
+  Expect(rolls <= MostRollsOfTheTick(), text);
+}
+
+// With report.interval=1 each move reaches the joystick as a report of its own, well above
+// what the tick can give. On the slow emulated machine a few still come together (33 to 36
+// of 40 in five runs here, against 20 with the tick alone), so the bar lies between the two:
+// three quarters of the moves.
+void CheckMovesReportedAtOnce(Session& session) {
   const int rolls = RollEventsOfSteadyMoves(session, kSteadyMoves);
   char text[160];
-  std::snprintf(text, sizeof text,
-                "%d moves made %d roll events at report.interval=1, %d with the tick alone",
-                kSteadyMoves, rolls, rollsOfTheTick);
+  std::snprintf(
+      text, sizeof text,
+      "%d moves made %d roll events at report.interval=1; the tick alone gives at most %d",
+      kSteadyMoves, rolls, MostRollsOfTheTick());
   std::printf("program check: %s\n", text);
-  Expect(rolls >= rollsOfTheTick + kSteadyMoves / 8 && rolls <= kSteadyMoves, text);
+  Expect(rolls >= kSteadyMoves * 3 / 4 && rolls <= kSteadyMoves, text);
 }
 
 // A configuration of the default preset with these `[response]` lines, in the machine's own
@@ -290,7 +314,6 @@ int RunLibinput(char* argv[]) {
 }
 
 int Run(char* argv[]) {
-  int rollsOfTheTick = 0;
   {
     Session session;
     if (!StartProgram(session, argv)) return 1;
@@ -298,7 +321,7 @@ int Run(char* argv[]) {
     CheckCorners(session);
     CheckAltRecentres(session);
     CheckLeftButtonTurnsRoll(session);
-    rollsOfTheTick = RollEventsOfSteadyMoves(session, kSteadyMoves);
+    CheckTheTickReportsOnItsTurns(RollEventsOfSteadyMoves(session, kSteadyMoves));
     PrintFigures(session);
     CheckSigtermEndsIt(session);
   }
@@ -309,7 +332,7 @@ int Run(char* argv[]) {
   ArgumentsWithConfig arguments(argv, config);
   Session session;
   if (!StartProgram(session, arguments.list.data())) return 1;
-  CheckMovesReportedAtOnce(session, rollsOfTheTick);
+  CheckMovesReportedAtOnce(session);
   CheckSigtermEndsIt(session);
   return 0;
 }
