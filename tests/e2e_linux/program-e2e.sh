@@ -278,11 +278,16 @@ case "$case_name" in
   dialogs)
     # The file dialog and the message box have no owner; once they go, the keyboard is back
     # with the main window, where Alt+X ends the program.
+    # The X server's focus is not enough: Alt+L is the program's once Qt has taken the window
+    # for the active one. The first file dialog reads the MIME database and the icon theme,
+    # which the sanitizers on a busy machine make slow: its bound is a long one.
     wait_until 10 focused_is Stickvane || fail "the main window never took the keyboard"
+    wait_until 10 window_line_is active Stickvane || fail "Qt never made the main window active"
     xdotool key alt+l
-    wait_until 5 focused_is Open || fail "Alt+L opened no file dialog with the keyboard"
+    wait_until 30 focused_is Open || fail "Alt+L opened no file dialog with the keyboard"
+    wait_until 10 window_line_is active Open || fail "Qt never made the file dialog active"
     xdotool key Escape
-    wait_until 5 focused_is Stickvane || fail "the keyboard did not come back after the file dialog"
+    wait_until 10 focused_is Stickvane || fail "the keyboard did not come back after the file dialog"
     xdotool key alt+x
     wait_until 10 not_running || fail "Alt+X after the file dialog did not end the program"
     ;;

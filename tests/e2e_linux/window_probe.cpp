@@ -12,6 +12,7 @@
 //   response <0|1>               the response dialog on show
 //   response-slot <x> <y> <caption>   its pause key slot, once the dialog has been made
 //   response-ok <x> <y>
+//   active <title>               the window Qt gives the keyboard to, empty for none
 #include "window_probe.h"
 
 #include <QApplication>
@@ -103,6 +104,10 @@ void WriteWindowState() {
             response->PauseSlot().Caption() + "\n";
     text += "response-ok " + CentreOf(response->OkButton()) + "\n";
   }
+
+  const QWidget* active = QApplication::activeWindow();
+  text += "active " + (active != nullptr ? active->windowTitle().toStdString() : std::string()) +
+          "\n";
 
   const std::string partial = std::string(path) + ".partial";
   std::FILE* file = std::fopen(partial.c_str(), "w");
