@@ -106,8 +106,8 @@ void WriteWindowState() {
   }
 
   const QWidget* active = QApplication::activeWindow();
-  text += "active " + (active != nullptr ? active->windowTitle().toStdString() : std::string()) +
-          "\n";
+  text +=
+      "active " + (active != nullptr ? active->windowTitle().toStdString() : std::string()) + "\n";
 
   const std::string partial = std::string(path) + ".partial";
   std::FILE* file = std::fopen(partial.c_str(), "w");
