@@ -45,10 +45,10 @@ TEST(RawMouseMotionTest, RelativeCountsAsTheyAreAndAbsolutePlacesAsTheirDifferen
       {remote, Mouse(MOUSE_MOVE_ABSOLUTE | MOUSE_VIRTUAL_DESKTOP, 0, 0), 0, 0},
       {remote, Mouse(MOUSE_MOVE_ABSOLUTE | MOUSE_VIRTUAL_DESKTOP, 65535, 0), 2048, 0},
       {mouse, Mouse(MOUSE_MOVE_RELATIVE, 1, 1), 1, 1},
-      // Injected moves have no device: counts still count, a place put there by a program not.
+      // Injected moves have no device: counts count, and places as those of one more device.
       {nullptr, Mouse(MOUSE_MOVE_RELATIVE, 4, 0), 4, 0},
       {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0), 0, 0},
-      {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 65535, 65535), 0, 0},
+      {nullptr, Mouse(MOUSE_MOVE_ABSOLUTE, 65535, 65535), 1024, 768},
       // The program's own moves, in whatever form they come (Wine: relative), are no motion.
       {nullptr, Mouse(MOUSE_MOVE_RELATIVE, -20, 0, kOwnInputMark), 0, 0},
       {tablet, Mouse(MOUSE_MOVE_ABSOLUTE, 0, 0, kOwnInputMark), 0, 0},

@@ -1,5 +1,6 @@
 // Input as a real session mixes it: taps shorter than a tick, each press and release handed to
 // the system in one call, and the re-centring and pause keys with a held stick.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -149,6 +150,35 @@ TEST_F(HeldStickInSession, TheRecentringKeyAndThePauseLeaveTheStickWhereTheyShou
   EXPECT_TRUE(WaitForReport([](const JoystickReport& r) { return AnalogOf(r, 0) == kMovedRoll; }))
       << "the resume does not bring the stick back";
   EXPECT_TRUE(Stays(kMovedRoll)) << "after the resume";
+}
+
+// A remote control or input sharing tool puts the pointer at places: the held stick moves by
+// the change from one place to the next. (Windows gives such a program's places to Raw Input
+// as places without a device, Wine as the move from the pointer's last place.) A game's
+// SetCursorPos is no motion.
+TEST_F(HeldStickInSession, AnotherProgramsAbsoluteMovesMoveItByTheirChange) {
+  ASSERT_TRUE(
+      WaitForReport([](const JoystickReport& r) { return AnalogOf(r, 0) == kAxisAtCentre; }, 20000))
+      << "the stick does not start in the middle";
+  const auto placeAt = [](int x) {
+    return test::InjectMouse(
+        MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, test::AbsoluteCoordinate(x, kSessionScreenWidth),
+        test::AbsoluteCoordinate(kSessionScreenHeight / 2, kSessionScreenHeight));
+  };
+  const auto rollNear = [](std::int32_t wanted) {
+    return [wanted](const JoystickReport& r) { return std::abs(AnalogOf(r, 0) - wanted) <= 1; };
+  };
+  ASSERT_TRUE(placeAt(kSessionScreenWidth / 2));  // where the pointer is: no change
+  EXPECT_TRUE(Stays(kAxisAtCentre));
+  // 20 pixels to the right, then 10 back: 16384.5 + 20 / 1024 x 32767, then + 10 / 1024 x 32767.
+  ASSERT_TRUE(placeAt(kSessionScreenWidth / 2 + 20));
+  JoystickReport last{};
+  EXPECT_TRUE(WaitForReport(rollNear(kMovedRoll), &last)) << "roll " << AnalogOf(last, 0);
+  ASSERT_TRUE(placeAt(kSessionScreenWidth / 2 + 10));
+  EXPECT_TRUE(WaitForReport(rollNear(16704), &last)) << "roll " << AnalogOf(last, 0);
+  // A game centring the pointer where it wants it.
+  ASSERT_TRUE(SetCursorPos(kSessionScreenWidth / 4, kSessionScreenHeight / 4));
+  EXPECT_TRUE(Stays(16704)) << "after a game's SetCursorPos";
 }
 
 }  // namespace

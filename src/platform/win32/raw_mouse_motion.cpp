@@ -14,10 +14,10 @@ MotionCounts RawMouseMotion::Take(HANDLE device, const RAWMOUSE& mouse, SIZE pri
   if ((mouse.usFlags & MOUSE_MOVE_ABSOLUTE) == 0) {
     return {static_cast<double>(mouse.lLastX), static_cast<double>(mouse.lLastY)};
   }
-  // A place with no device behind it is a program putting the pointer somewhere, which the
-  // mouse never did: a game centring it (Wine hands SetCursorPos to Raw Input this way), the
-  // program's own re-centring.
-  if (device == nullptr) return {};
+  // Places with no device behind them are another program's (a remote control or input sharing
+  // tool's SendInput): one more device, whose moves are the changes of its place. A game's
+  // SetCursorPos never reaches Raw Input (Windows, Wine 8), and the program's own moves are
+  // marked, above.
   const SIZE span = (mouse.usFlags & MOUSE_VIRTUAL_DESKTOP) != 0 ? virtualDesktop : primary;
   const POINT place{mouse.lLastX, mouse.lLastY};
   const auto last = lastPlace_.find(device);

@@ -1,9 +1,9 @@
 #pragma once
 // A mouse's Raw Input record as motion counts: relative devices give their counts; devices that
 // report where they are (pen tablets, a virtual machine's tablet, remote desktop) give the
-// difference from their last place, scaled from the 0..65535 range onto the desktop's pixels. A
-// place without a device is a program's (an injected absolute move, a warp under Wine) and no
-// motion; nor is anything the program injected itself, in whatever form it comes.
+// difference from their last place, scaled from the 0..65535 range onto the desktop's pixels;
+// places another program injects (no device) count as one more such device. Nothing the program
+// injected itself is motion, in whatever form it comes.
 #include <windows.h>
 
 #include <unordered_map>
