@@ -20,6 +20,8 @@
 #   STICKVANE_BENCH_ROUND_SECONDS  seconds a round (default 15)
 #   STICKVANE_BENCH_FLOOD_EVENTS   events in the flood (default 300000)
 #   STICKVANE_BENCH_STORM_SECONDS  seconds of 1000 moves a second (default 10)
+#   STICKVANE_BENCH_BUSY           busy loops beside the flood, one per core to play a machine
+#                                  that is busy with other work (default 0)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=SCRIPTDIR/../scripts/lib/common.sh
@@ -29,6 +31,7 @@ rounds="${STICKVANE_BENCH_ROUNDS:-3}"
 round_seconds="${STICKVANE_BENCH_ROUND_SECONDS:-15}"
 flood_events="${STICKVANE_BENCH_FLOOD_EVENTS:-300000}"
 storm_seconds="${STICKVANE_BENCH_STORM_SECONDS:-10}"
+busy="${STICKVANE_BENCH_BUSY:-0}"
 if [ "$#" -eq 0 ]; then set -- "$root/build/linux/tests/e2e_linux/stickvane_e2e"; fi
 for program in "$@"; do
   [ -x "$program" ] || { echo "idle-and-flood: no program $program (build the linux preset)" >&2; exit 1; }
@@ -127,7 +130,15 @@ for program in "$@"; do
   [ -s "$reports" ] || { echo "idle-and-flood: no report from $program" >&2; exit 1; }
   sleep 3
   rss_before=$(rss_kb "$app")
+  hogs=()
+  for _ in $(seq "$busy"); do
+    (while :; do :; done) &
+    hogs+=("$!")
+    started+=("$!")
+  done
+  echo "flood_busy_loops=$busy"
   "$work/xtest_input" flood "$reports" "$flood_events" || echo "flood: states after it NOT right"
+  for hog in "${hogs[@]}"; do kill "$hog" 2>/dev/null || true; done
   sleep 2
   rss_after=$(rss_kb "$app")
   echo "rss_before_flood_kb=$rss_before"

@@ -2,10 +2,13 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib-xcb.h>
+#include <X11/extensions/XI2proto.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/linux/keysym_virtual_keys.h"
@@ -25,7 +28,7 @@ constexpr int kBatchEvents = 512;
 // sends an event every millisecond or so, and a wake-up for each would cost more than the
 // events; a key or button waits at most this long, and the tick catches up on its own anyway.
 // After a larger batch it is watched on at once: during a flood a rest would let the server
-// pile events up, and Xlib reads a pile into its queue in one go.
+// pile events up for us.
 constexpr int kRestMs = 10;
 int gRestMs = kRestMs;
 constexpr int kRestAfterAtMost = 32;
@@ -35,25 +38,62 @@ constexpr int kCatchUpEvents = 4 * kBatchEvents;
 
 // X keycodes are the kernel's key numbers plus 8.
 constexpr unsigned kKeycodeOffset = 8;
+// Xlib's connection has little to say (a new screen, a new keyboard map): a turn takes this
+// many of its events at most.
+constexpr int kDisplayBatchEvents = 64;
 
-// The data of a generic event, fetched from the connection and freed with it.
-class EventData {
- public:
-  EventData(Display* display, XGenericEventCookie& cookie)
-      : display_(display), cookie_(cookie), fetched_(XGetEventData(display, &cookie) != 0) {}
-  ~EventData() {
-    if (fetched_) XFreeEventData(display_, &cookie_);
-  }
-  EventData(const EventData&) = delete;
-  EventData& operator=(const EventData&) = delete;
+// An XInput 2 raw event as xcb hands it over: the protocol's 32 bytes, the full sequence number
+// xcb puts after them, then the valuator mask, the values and the raw values.
+static_assert(sizeof(xXIRawEvent) == 32, "the protocol's raw event is 32 bytes");
 
-  const void* Get() const { return fetched_ ? cookie_.data : nullptr; }
-
- private:
-  Display* display_;
-  XGenericEventCookie& cookie_;
-  bool fetched_;
+struct RawEvent {
+  int type = 0;
+  unsigned detail = 0;
+  int device = 0;
+  std::optional<double> x;  // the raw values of the first two valuators, where sent
+  std::optional<double> y;
 };
+
+std::optional<RawEvent> ReadRawEvent(const xcb_generic_event_t& event, int xinputOpcode) {
+  const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
+  if ((event.response_type & 0x7f) != XCB_GE_GENERIC || generic.extension != xinputOpcode) {
+    return std::nullopt;
+  }
+  xXIRawEvent wire;
+  std::memcpy(&wire, &event, sizeof wire);
+  RawEvent raw{wire.evtype, wire.detail, wire.sourceid, {}, {}};
+  if (raw.type != XI_RawMotion) return raw;
+  // The extra data follows the 32 bytes and xcb's full sequence; its length is in the header.
+  const auto* data = reinterpret_cast<const unsigned char*>(&event) + sizeof(xcb_generic_event_t);
+  const std::size_t size = std::size_t{wire.length} * 4;
+  const std::size_t maskSize = std::size_t{wire.valuators_len} * 4;
+  if (maskSize > size) return raw;
+  std::uint32_t mask[2] = {};
+  std::memcpy(mask, data, std::min<std::size_t>(maskSize, sizeof mask));
+  int values = 0;
+  for (std::size_t word = 0; word < maskSize / 4; ++word) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, data + word * 4, 4);
+    values += std::popcount(bits);
+  }
+  // The values as the device gave them, after the transformed ones.
+  const unsigned char* rawValues = data + maskSize + std::size_t(values) * sizeof(FP3232);
+  if (maskSize + 2 * std::size_t(values) * sizeof(FP3232) > size) return raw;
+  int value = 0;
+  for (int valuator = 0; valuator < 2 && valuator < wire.valuators_len * 32; ++valuator) {
+    if ((mask[0] & (1U << valuator)) == 0) continue;
+    FP3232 fixed;
+    std::memcpy(&fixed, rawValues + std::size_t(value++) * sizeof fixed, sizeof fixed);
+    const double number = fixed.integral + fixed.frac / 4294967296.0;
+    (valuator == 0 ? raw.x : raw.y) = number;
+  }
+  return raw;
+}
+
+void FreeEvent(xcb_generic_event_t* event) {
+  std::free(event);
+}
+using EventPtr = HandleOwner<xcb_generic_event_t*, FreeEvent>;
 
 }  // namespace
 
@@ -74,11 +114,19 @@ std::unique_ptr<InputSource> InputSource::Open() {
   int randrEvent = 0;
   if (XRRQueryExtension(display.get(), &randrEvent, &error)) extensions.randrEventBase = randrEvent;
 
-  return std::unique_ptr<InputSource>(new InputSource(std::move(display), extensions));
+  DisplayPtr raw(OpenDisplay(DisplayString(display.get())));
+  if (!raw) return nullptr;
+  // Before the first event: from here on xcb alone reads this connection's events.
+  XSetEventQueueOwner(raw.get(), XCBOwnsEventQueue);
+
+  return std::unique_ptr<InputSource>(
+      new InputSource(std::move(display), std::move(raw), extensions));
 }
 
-InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
+InputSource::InputSource(DisplayPtr display, DisplayPtr raw, const Extensions& extensions)
     : display_(std::move(display)),
+      rawDisplay_(std::move(raw)),
+      raw_(XGetXCBConnection(rawDisplay_.get())),
       root_(DefaultRootWindow(display_.get())),
       extensions_(extensions),
       warps_(WarpWatch::Open(display_.get(), extensions.xinputOpcode)) {
@@ -94,7 +142,8 @@ InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
   mask.deviceid = XIAllMasterDevices;
   mask.mask_len = sizeof(bits);
   mask.mask = bits;
-  XISelectEvents(d, root_, &mask, 1);
+  XISelectEvents(rawDisplay_.get(), root_, &mask, 1);
+  XFlush(rawDisplay_.get());
 
   if (extensions_.randrEventBase) {
     XRRSelectInput(d, root_,
@@ -103,7 +152,10 @@ InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
   RefreshScreen();
   XFlush(d);
 
-  watch_ = std::make_unique<EventLoopWatch>(ConnectionNumber(d), [this] { ProcessBatch(); });
+  watch_ =
+      std::make_unique<EventLoopWatch>(xcb_get_file_descriptor(raw_), [this] { ProcessBatch(); });
+  displayWatch_ =
+      std::make_unique<EventLoopWatch>(ConnectionNumber(d), [this] { ProcessDisplayEvents(); });
   if (warps_) {
     warpWatch_ = std::make_unique<EventLoopWatch>(warps_->Descriptor(), [this] {
       if (warps_->TakeWarps()) warpPending_ = true;
@@ -115,7 +167,9 @@ InputSource::InputSource(DisplayPtr display, const Extensions& extensions)
 InputSource::~InputSource() {
   // The watches go before the connections they watch.
   warpWatch_.reset();
+  displayWatch_.reset();
   watch_.reset();
+  std::free(std::exchange(held_, nullptr));
 }
 
 void InputSource::RefreshScreen() {
@@ -129,83 +183,102 @@ void LimitRest(int ms) {
 }
 
 void InputSource::ProcessBatch() {
-  Display* d = display_.get();
-  bool read = false;
   for (int handled = 0; handled < kBatchEvents; ++handled) {
-    // Reads from the connection only once what Xlib holds is handled: its queue, whose memory
-    // it never gives back, holds no more than the connection held at one time. One read a
-    // batch: Xlib reads all there is, and what comes later makes the connection readable
-    // again. Another look would cost a system call after every move between ticks.
-    if (XEventsQueued(d, QueuedAlready) == 0) {
-      if (read || XEventsQueued(d, QueuedAfterReading) == 0) {
-        if (handled > 0 && handled <= kRestAfterAtMost && gRestMs > 0) watch_->RestThenRun(gRestMs);
-        return;
-      }
-      read = true;
+    // xcb reads the connection a buffer at a time (4 KiB, some fifty events), and only once
+    // what it holds is handled: its queue never holds more than one read brought, however much
+    // the server has for us. A read that finds nothing ends the batch; what comes later makes
+    // the connection readable again.
+    EventPtr event(NextRawEvent(false));
+    if (!event) event.reset(NextRawEvent(true));
+    if (!event) {
+      // A broken connection stays readable: Xlib's round trip ends the program as it ends it
+      // for the other connection.
+      if (xcb_connection_has_error(raw_)) XSync(rawDisplay_.get(), False);
+      flooded_ = false;
+      if (handled > 0 && handled <= kRestAfterAtMost && gRestMs > 0) watch_->RestThenRun(gRestMs);
+      return;
     }
-    HandleNextEvent();
+    HandleRawEvent(*event.get());
   }
   // The rest waits for the next turn, after the timers and windows have had theirs; the
-  // connection does not announce what Xlib has already read.
+  // connection does not announce what xcb has already read.
+  flooded_ = true;
   watch_->RunAgainSoon();
 }
 
+xcb_generic_event_t* InputSource::NextRawEvent(bool read) {
+  if (held_ != nullptr) return std::exchange(held_, nullptr);
+  return read ? xcb_poll_for_event(raw_) : xcb_poll_for_queued_event(raw_);
+}
+
 void InputSource::ProcessQueued() {
-  while (XEventsQueued(display_.get(), QueuedAlready) > 0) HandleNextEvent();
+  while (xcb_generic_event_t* event = NextRawEvent(false)) {
+    const EventPtr owned(event);
+    HandleRawEvent(*event);
+  }
 }
 
 void InputSource::ProcessLeftoversSoon() const {
-  if (XEventsQueued(display_.get(), QueuedAlready) > 0) watch_->RunAgainSoon();
+  if (held_ == nullptr) held_ = xcb_poll_for_queued_event(raw_);
+  if (held_ != nullptr) watch_->RunAgainSoon();
 }
 
-void InputSource::HandleNextEvent() {
+void InputSource::ProcessDisplayEvents() {
   Display* d = display_.get();
-  XEvent event;
-  XNextEvent(d, &event);
-  if (event.xcookie.type == GenericEvent && event.xcookie.extension == extensions_.xinputOpcode) {
-    const EventData data(d, event.xcookie);
-    if (data.Get() != nullptr)
-      HandleRawEvent(event.xcookie.evtype, *static_cast<const XIRawEvent*>(data.Get()));
-  } else if (extensions_.randrEventBase &&
-             (event.type == *extensions_.randrEventBase + RRScreenChangeNotify ||
-              event.type == *extensions_.randrEventBase + RRNotify)) {
-    // Keeps Xlib's idea of the screen's size up to date for the fallback without a primary.
-    XRRUpdateConfiguration(&event);
-    RefreshScreen();
-  } else if (event.type == MappingNotify) {
-    XRefreshKeyboardMapping(&event.xmapping);
+  for (int handled = 0; XPending(d) > 0; ++handled) {
+    if (handled == kDisplayBatchEvents) {
+      displayWatch_->RunAgainSoon();
+      return;
+    }
+    XEvent event;
+    XNextEvent(d, &event);
+    if (extensions_.randrEventBase &&
+        (event.type == *extensions_.randrEventBase + RRScreenChangeNotify ||
+         event.type == *extensions_.randrEventBase + RRNotify)) {
+      // Keeps Xlib's idea of the screen's size up to date for the fallback without a primary.
+      XRRUpdateConfiguration(&event);
+      RefreshScreen();
+    } else if (event.type == MappingNotify) {
+      XRefreshKeyboardMapping(&event.xmapping);
+    }
   }
 }
 
 void InputSource::CatchUp(CatchUpReach reach) {
   const bool sentToo = reach == CatchUpReach::Sent;
-  // What has arrived first, read a piece at a time: a round trip would read it all into Xlib's
-  // queue at once, and the queue never gives its memory back.
-  Display* d = display_.get();
   // Each turn of the event loop looks at the connections before the tick's timer runs; only
   // while a watch rests, or when a round trip is asked for anyway, is a look of our own worth
   // its system calls.
   const bool readEvents = sentToo || !watch_->Watching();
   for (int handled = 0;; ++handled) {
-    if (XEventsQueued(d, QueuedAlready) == 0 &&
-        (!readEvents || XEventsQueued(d, QueuedAfterReading) == 0)) {
+    EventPtr event(NextRawEvent(false));
+    if (!event && readEvents) event.reset(NextRawEvent(true));
+    if (!event) {
+      // Caught up with the connection itself: the server holds little for us.
+      if (readEvents) flooded_ = false;
       break;
     }
     if (handled == kCatchUpEvents) {
       // A flood outruns the program: the tick goes on with what is known, and the batches
       // between ticks take on the rest.
+      held_ = event.release();
+      flooded_ = true;
       watch_->RunAgainSoon();
       return;
     }
-    HandleNextEvent();
+    HandleRawEvent(*event.get());
   }
   // What moved the pointer stays pending, warps too.
   if (reach == CatchUpReach::EventsOnly) return;
+  // Behind a flood, the server answers only after everything it holds for us, which a round
+  // trip would read into memory at once and hand on before the answer. The position waits
+  // until the batches have caught up; the tick goes on with the last one.
+  if (flooded_ && !sentToo) return;
   // Without RECORD a warp goes unseen, so the pointer is asked for every time.
   const bool warped = warps_ == nullptr || std::exchange(warpPending_, false) ||
                       (readEvents && warps_->TakeWarps());
   if (!sentToo && !motionPending_ && !warped && !positionStale_) return;
-  // The server answers after every event it sent before the request, and Xlib queues those
+  // The server answers after every event it sent before the request, and xcb queues those
   // while it waits for the answer, so handling the queue hands all of them on.
   const std::optional<win::POINT> position = QueryPointer();
   ProcessQueued();
@@ -214,44 +287,39 @@ void InputSource::CatchUp(CatchUpReach reach) {
   positionStale_ = false;
 }
 
-void InputSource::HandleRawEvent(int type, const XIRawEvent& event) {
-  switch (type) {
+void InputSource::HandleRawEvent(const xcb_generic_event_t& event) {
+  // Anything else on this connection (an error of ours) concerns no procedure.
+  const std::optional<RawEvent> raw = ReadRawEvent(event, extensions_.xinputOpcode);
+  if (!raw) return;
+  switch (raw->type) {
     case XI_RawMotion:
       motionPending_ = true;
-      if (CollectingMouseMotion()) CollectRawMotion(event);
+      if (CollectingMouseMotion()) CollectRawMotion(raw->device, raw->x, raw->y);
       return;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
-      HandleButton(static_cast<unsigned>(event.detail), type == XI_RawButtonPress);
+      HandleButton(raw->detail, raw->type == XI_RawButtonPress);
       return;
     case XI_RawKeyPress:
     case XI_RawKeyRelease:
-      HandleKey(static_cast<unsigned>(event.detail), type == XI_RawKeyPress);
+      HandleKey(raw->detail, raw->type == XI_RawKeyPress);
       return;
     default:
       return;
   }
 }
 
-void InputSource::CollectRawMotion(const XIRawEvent& event) {
-  const DeviceAxes& axes = AxesOf(event.sourceid);
-  // raw_values holds the values of the valuators set in the mask, in valuator order.
-  std::optional<double> values[2];
-  int value = 0;
-  for (int valuator = 0; valuator < 2 && valuator < event.valuators.mask_len * 8; ++valuator) {
-    if (!XIMaskIsSet(event.valuators.mask, valuator)) continue;
-    values[valuator] = event.raw_values[value++];
-  }
+void InputSource::CollectRawMotion(int device, std::optional<double> x, std::optional<double> y) {
+  const DeviceAxes& axes = AxesOf(device);
   if (axes.relative) {
-    AddMouseMotion(values[0].value_or(0.0), values[1].value_or(0.0));
+    AddMouseMotion(x.value_or(0.0), y.value_or(0.0));
     return;
   }
   // A device that says where it is spans the whole X screen.
   Display* d = display_.get();
   const int screen = DefaultScreen(d);
-  const MotionCounts motion =
-      absolutePlaces_.Take(event.sourceid, values[0], values[1], axes.x, axes.y,
-                           DisplayWidth(d, screen), DisplayHeight(d, screen));
+  const MotionCounts motion = absolutePlaces_.Take(
+      device, x, y, axes.x, axes.y, DisplayWidth(d, screen), DisplayHeight(d, screen));
   if (motion.dx != 0.0 || motion.dy != 0.0) AddMouseMotion(motion.dx, motion.dy);
 }
 
@@ -275,18 +343,11 @@ const InputSource::DeviceAxes& InputSource::AxesOf(int device) {
 }
 
 std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const {
-  // xcb's own request: Xlib's way to the same answer reads the connection four times more,
-  // and between ticks this is asked after every move. Xlib's requests still waiting in its
-  // buffer go out first.
-  Display* d = display_.get();
-  xcb_connection_t* connection = XGetXCBConnection(d);
+  // On the raw events' connection: the answer comes after every event sent before it. Those
+  // wait in xcb's queue now, which the connection does not announce again; the caller hands
+  // them on (ProcessQueued, ProcessLeftoversSoon).
   xcb_query_pointer_reply_t* reply =
-      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root_), nullptr);
-  // The events that came before the answer wait in xcb's queue now, which the connection does
-  // not announce again. Xlib takes them into its own while its own is empty (as it is after a
-  // catch-up's events); while it holds some, it leaves them there, and the batch the caller
-  // asks for (ProcessLeftoversSoon) takes them once Xlib's queue is handled.
-  XEventsQueued(d, QueuedAfterReading);
+      xcb_query_pointer_reply(raw_, xcb_query_pointer(raw_, root_), nullptr);
   if (reply == nullptr) return std::nullopt;  // the connection broke; Xlib says so next
   const unsigned mask = reply->mask;
   const bool sameScreen = reply->same_screen != 0;
@@ -329,7 +390,6 @@ void InputSource::HandleKey(unsigned keycode, bool down) {
 
 void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   if (primary_.width <= 0 || primary_.height <= 0) return;
-  Display* d = display_.get();
   const int x = AbsoluteToPixel(move.dx, primary_.x, primary_.width);
   const int y = AbsoluteToPixel(move.dy, primary_.y, primary_.height);
   // An absolute device's next place is where it starts again.
@@ -337,8 +397,10 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   // A warp, not XTest's fake motion: the server hands fake motion to every client as raw motion
   // of the XTEST device, carrying the target's coordinates, which the stick modes that follow
   // the mouse (ours, and a game's relative mouse) would take for counts of a mouse. A warp
-  // moves the pointer without any raw event, as a game's own centring does.
-  XWarpPointer(d, None, root_, 0, 0, 0, 0, x, y);
+  // moves the pointer without any raw event, as a game's own centring does. Sent on the
+  // connection the query goes on, so that the server has carried it out before it answers.
+  xcb_warp_pointer(raw_, XCB_NONE, static_cast<xcb_window_t>(root_), 0, 0, 0, 0,
+                   static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   // The server handles the move before it answers the query, so the answer is its result (or
   // where a grab confined the pointer).
   if (const auto position = QueryPointer()) ReportMove(*position, true, win::LLMHF_INJECTED);

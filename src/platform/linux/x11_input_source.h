@@ -3,8 +3,15 @@
 // keyboard event of the desktop; here one X connection selects the XInput 2 raw events of all
 // devices on the root window and calls the registered procedures with records of the Windows
 // layout and the Windows message codes, on the user-interface thread, from Qt's event loop.
+//
+// The raw events have a connection of their own whose event queue xcb keeps and this source
+// reads a piece at a time: Xlib, asked for events, takes everything the server has for it in
+// one go, and behind a flood on a busy machine that was the server's whole backlog (a hundred
+// megabytes, seconds of handling). A second connection, Xlib's, keeps the keyboard map and the
+// screens up to date and answers the questions about devices.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <xcb/xcb.h>
 
 #include <array>
 #include <cstddef>
@@ -61,18 +68,21 @@ class InputSource : public RegisteredSource<InputSource> {
     std::optional<int> randrEventBase;
   };
 
-  InputSource(DisplayPtr display, const Extensions& extensions);
+  InputSource(DisplayPtr display, DisplayPtr raw, const Extensions& extensions);
   static std::unique_ptr<InputSource> Open();
 
-  // One turn of the event loop's: a bounded batch of events.
+  // One turn of the event loop's: a bounded batch of raw events.
   void ProcessBatch();
-  // Every event Xlib has already read, without reading more.
+  // Every raw event xcb has already read, without reading more.
   void ProcessQueued();
-  void HandleNextEvent();
-  void HandleRawEvent(int type, const XIRawEvent& event);
+  // The next raw event xcb has read; with `read`, reading the connection once if it has none.
+  xcb_generic_event_t* NextRawEvent(bool read);
+  void HandleRawEvent(const xcb_generic_event_t& event);
+  // The events of Xlib's connection: screens and keyboard maps that changed.
+  void ProcessDisplayEvents();
   // The device's own counts of a raw motion, for the stick modes that follow the mouse; the
   // change of its place for a device that says where it is.
-  void CollectRawMotion(const XIRawEvent& event);
+  void CollectRawMotion(int device, std::optional<double> x, std::optional<double> y);
   struct DeviceAxes {
     // Whether the first two valuators count relative motion (a mouse, a touchpad as the server
     // drives it) rather than place (a tablet).
@@ -85,7 +95,7 @@ class InputSource : public RegisteredSource<InputSource> {
   void HandleButton(unsigned button, bool down);
   void HandleKey(unsigned keycode, bool down);
   void RefreshScreen();
-  // Events read into Xlib's queue by a round trip are not announced by the connection.
+  // Events read into xcb's queue by a round trip are not announced by the connection.
   void ProcessLeftoversSoon() const;
   // Where the pointer is now, relative to the primary screen; nothing when it is on another X
   // screen.
@@ -95,10 +105,16 @@ class InputSource : public RegisteredSource<InputSource> {
   void ReportMove(win::POINT position, bool always, win::DWORD flags = 0);
 
   DisplayPtr display_;
+  // The raw events' connection, Xlib's only to open, close and select on.
+  DisplayPtr rawDisplay_;
+  xcb_connection_t* raw_;
+  // An event taken from xcb's queue to see whether one was there, handled first.
+  mutable xcb_generic_event_t* held_ = nullptr;
   Window root_;
   Extensions extensions_;
   std::unique_ptr<WarpWatch> warps_;  // goes before the connection its context belongs to
   std::unique_ptr<EventLoopWatch> watch_;
+  std::unique_ptr<EventLoopWatch> displayWatch_;
   std::unique_ptr<EventLoopWatch> warpWatch_;
   bool warpPending_ = false;  // a warp recorded since the server was last asked
   ScreenRect primary_;
@@ -110,6 +126,9 @@ class InputSource : public RegisteredSource<InputSource> {
   AbsolutePlaces absolutePlaces_;
   // The position reported last no longer says where the pointer is on the primary screen.
   bool positionStale_ = true;
+  // The last batch or catch-up ended at its bound with events still coming: the program is
+  // behind a flood, and a round trip would wait for everything the server holds for it.
+  bool flooded_ = false;
   KeyMessages keyMessages_;
 };
 
