@@ -61,11 +61,12 @@ pid_t Spawn(const std::string& executable, std::vector<std::string> words) {
 }
 
 TEST(RunningProgramsTest, AProcessIsListedWithItsExecutableAndCommandLineWhileItRuns) {
-  // A name on the command line other than the executable's, as Wine's processes have.
-  const pid_t child = Spawn("/bin/sleep", {"Z:\\games\\Sim.exe", "60"});
+  // A name on the command line other than the executable's, as Wine's processes have; this
+  // test's own, so that another run of it at the same time is not taken for its child.
+  const std::string name = "Z:\\games\\Sim-" + std::to_string(::getpid()) + ".exe";
+  const pid_t child = Spawn("/bin/sleep", {name, "60"});
   ASSERT_GT(child, 0);
-  const RunningProcess expected{std::filesystem::canonical("/bin/sleep").string(),
-                                {"Z:\\games\\Sim.exe", "60"}};
+  const RunningProcess expected{std::filesystem::canonical("/bin/sleep").string(), {name, "60"}};
   EXPECT_TRUE(Running(expected));
   End(child);
   EXPECT_FALSE(Running(expected));
