@@ -49,8 +49,8 @@ void TfrmMain::TakeProfile(const std::optional<Profile>& profile) {
   ReleaseAllButtons();
   const Settings before = ReadSettings();
   // The same as "Load config": all or nothing, and the same warning for a bad file.
-  if (!LoadConfig(platform::Utf8Of(profile->file), "The profile of " + profile->program + ", " +
-                                                       platform::Utf8Of(profile->file) + ":")) {
+  const std::string file = platform::Utf8Of(profile->file);
+  if (!LoadConfig(file, "The profile of " + profile->program + ", " + file + ":")) {
     refusedProfiles_.push_back(profile->program);
     return;
   }

@@ -188,8 +188,7 @@ void InputSource::ProcessBatch() {
     // what it holds is handled: its queue never holds more than one read brought, however much
     // the server has for us. A read that finds nothing ends the batch; what comes later makes
     // the connection readable again.
-    EventPtr event(NextRawEvent(false));
-    if (!event) event.reset(NextRawEvent(true));
+    EventPtr event(NextRawEvent(true));
     if (!event) {
       // A broken connection stays readable: Xlib's round trip ends the program as it ends it
       // for the other connection.
@@ -208,6 +207,7 @@ void InputSource::ProcessBatch() {
 
 xcb_generic_event_t* InputSource::NextRawEvent(bool read) {
   if (held_ != nullptr) return std::exchange(held_, nullptr);
+  // xcb_poll_for_event hands out what xcb holds before it reads.
   return read ? xcb_poll_for_event(raw_) : xcb_poll_for_queued_event(raw_);
 }
 
@@ -251,8 +251,7 @@ void InputSource::CatchUp(CatchUpReach reach) {
   // its system calls.
   const bool readEvents = sentToo || !watch_->Watching();
   for (int handled = 0;; ++handled) {
-    EventPtr event(NextRawEvent(false));
-    if (!event && readEvents) event.reset(NextRawEvent(true));
+    EventPtr event(NextRawEvent(readEvents));
     if (!event) {
       // Caught up with the connection itself: the server holds little for us.
       if (readEvents) flooded_ = false;
