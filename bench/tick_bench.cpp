@@ -48,7 +48,7 @@ void BM_EmulationTick(benchmark::State& state) {
   NoPointer pointer;
   TickObserver observer;
   for (auto _ : state) {
-    RunEmulationTick(status, emulation, channel, pointer, observer, 0);
+    RunEmulationTick(status, emulation, channel, pointer, observer, 0, {});
     benchmark::DoNotOptimize(channel.Report());
   }
 }
@@ -82,8 +82,8 @@ void BM_StickModeTick(benchmark::State& state) {
   double direction = 1.0;
   for (auto _ : state) {
     direction = -direction;
-    emulation.motion = {3.0 * direction, -2.0 * direction, 50.0};
-    RunEmulationTick(status, emulation, channel, pointer, observer, 0);
+    const MotionInput motion{3.0 * direction, -2.0 * direction, 50.0};
+    RunEmulationTick(status, emulation, channel, pointer, observer, 0, motion);
     benchmark::DoNotOptimize(channel.Report());
   }
 }

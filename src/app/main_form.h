@@ -1,7 +1,7 @@
 #pragma once
 // The program's one working window: the mapping pages, the assignment slots, the test page and
 // the bottom row of buttons. Its controls are the only store of the configuration; the handlers
-// keep the names the window designer gave them.
+// keep the names the window designer gave them. The joystick runs in the engine beside it.
 #include <array>
 #include <memory>
 #include <optional>
@@ -9,17 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/hook_session.h"
-#include "app/profile_watch.h"
+#include "app/joystick_engine.h"
 #include "app/window_layout.h"
 #include "config/settings.h"
-#include "emulation/emulation_tick.h"
-#include "emulation/hook_watchdog.h"
-#include "emulation/joystick_channel.h"
-#include "hook/input_status.h"
 #include "keys/assignment_slots.h"
-#include "platform/mouse_motion.h"
-#include "platform/pointer.h"
 #include "ui/bevel.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
@@ -43,7 +36,7 @@ class TfrmScanKey;
 class TfrmResponse;
 struct AssignmentGroup;
 
-class TfrmMain final : public ui::Form, private TickObserver {
+class TfrmMain final : public ui::Form, private EngineHost {
  public:
   // Builds every control, then runs the start-up sequence.
   TfrmMain();
@@ -66,11 +59,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // nothing, with the same message for a bad one.
   // False, after the same warning "Load config" gives, when the file cannot be taken.
   bool LoadConfig(const std::string& fileName, std::string_view source = {});
-  // The per-game profiles: nothing while the system names no folder for them.
-  const ProfileWatch* Profiles() const { return profiles_.get(); }
-
   // Handlers.
-  void TimerTimer(ui::Component* sender);
   void sbnConfigApplyClick(ui::Component* sender);
   void sbnConfigZeroClick(ui::Component* sender);
   void sbnConfigDefaultClick(ui::Component* sender);
@@ -92,10 +81,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void ShowJoystickState() override;
 
   // What the rest of the program and its tests look at.
-  const InputStatus* Status() const { return hooks_.Status(); }
-  const EmulationState& Emulation() const { return emulation_; }
-  const JoystickChannel& Channel() const { return channel_; }
-  ui::Timer& Timer() { return timer_; }
+  JoystickEngine& Engine() { return engine_; }
+  const JoystickEngine& Engine() const { return engine_; }
   ui::FileDialog& OpenDialog() { return dlgOpen_; }
   ui::FileDialog& SaveDialog() { return dlgSave_; }
   const MappingRowControls& Row(MappingPage page, int row) const {
@@ -131,13 +118,22 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void WriteSettings(const Settings& settings);
 
   static void ShowWarning(std::string_view text);
-  // Ends the input hold of the last capture once the key or button that ended it is up.
-  void ReleaseCapturedInput();
+  // Compiles the settings the controls hold and hands them to the engine; `wholeSetup` as the
+  // engine takes it.
+  void ApplySettings(const Settings& settings, bool wholeSetup);
+  // Ends the input hold of the last capture once the key or button that ended it is up; before
+  // each tick.
+  void BeforeTick() override;
   // Waits for the next key or mouse button with the capture window; 0 when the program ends.
   std::int32_t CaptureKey();
 
-  // Once per tick: installs both hooks again when the system has dropped the mouse hook.
-  void WatchHooks();
+  // The engine's profile switch, on the window's side.
+  Settings CurrentSettings() const override { return ReadSettings(); }
+  bool LoadProfile(const Profile& profile) override;
+  void RestoreSettings(const Settings& settings) override;
+  void ShowProfileInForce(const std::string& program) override;
+  bool WantsEveryProgram() const override { return ProfilesPageShowing(); }
+  void ProfilesLooked() override { ShowProfilesPage(); }
 
   bool TestPageShowing() const;
   // Called when another page has been selected: the test page, when shown, shows at once what
@@ -147,38 +143,8 @@ class TfrmMain final : public ui::Form, private TickObserver {
   // Ends the start-up with a warning; the program closes.
   void StopStartup(const std::string& warning);
 
-  HookSession hooks_;
-  HookWatchdog hookWatchdog_;
+  JoystickEngine engine_;
   bool startupFailed_ = false;
-
-  EmulationState emulation_;
-  // The motion since the stick last moved, with the real time it took (tick or report between).
-  void TakeMotion();
-  std::optional<std::int64_t> lastStickMs_;  // on the timers' clock
-  platform::MotionCounts pendingMotion_{};   // taken while looking for new input
-  // The settings applied next are a whole setup: a file, a profile, or what a profile gave back.
-  bool loading_ = false;
-
-  // Reports between ticks (main_form_input_reports.cpp).
-  void SetReportInterval(std::int32_t ms);
-  void InputMayHaveArrived();
-  // Brings the input up to date as far as a report between ticks needs it.
-  void CatchUpBetweenTicks();
-  void SendInputReport();
-  std::int32_t reportIntervalMs_ = kReportIntervalMax;
-  std::int64_t lastReportMs_ = 0;
-  InputStatus inputReported_{};  // the record as the last report saw it
-  ui::Timer reportTimer_{"ReportTimer"};
-  // The per-game profiles, looked at every second; the settings as they stood before the first
-  // profile was taken, given back when the last one ends.
-  void WatchProfiles();
-  void TakeProfile(const std::optional<Profile>& profile);
-  void ReleaseAllButtons();
-  std::unique_ptr<ProfileWatch> profiles_;
-  ui::Timer profileTimer_{"ProfileTimer"};
-  std::optional<Settings> keptAside_;
-  // Programs whose profile could not be loaded: not tried again until they start again.
-  std::vector<std::string> refusedProfiles_;
 
   // The Profiles page, refreshed by every look while it shows.
   bool ProfilesPageShowing() const;
@@ -186,11 +152,7 @@ class TfrmMain final : public ui::Form, private TickObserver {
   void ShowProfilesPage();
   void ShowProfiles();
   void ShowRunningPrograms();
-  std::unique_ptr<JoystickDevice> joystickDevice_;
-  JoystickChannel channel_;
-  platform::SystemPointer pointer_;
 
-  ui::Timer timer_{"Timer"};
   ui::FileDialog dlgOpen_{"dlgOpen", ui::FileDialogKind::Open};
   ui::FileDialog dlgSave_{"dlgSave", ui::FileDialogKind::Save};
   TfrmScanKey* frmScanKey_ = nullptr;

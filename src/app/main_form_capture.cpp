@@ -29,7 +29,7 @@ std::int32_t TfrmMain::CaptureKey() {
     // their own; what has arrived for them is handed on first.
     if (heard == 0 && application.UserInputHeld()) {
       platform::CatchUpInput();
-      heard = hooks_.Status()->LastKey;
+      heard = engine_.Status()->LastKey;
     }
     return heard;
   };
@@ -38,14 +38,14 @@ std::int32_t TfrmMain::CaptureKey() {
   // connection of its own they may still be on their way. Cleared then, the field makes the
   // capture wait for the next press or release.
   platform::CatchUpInput(platform::CatchUpReach::Sent);
-  hooks_.Status()->LastKey = 0;
+  engine_.Status()->LastKey = 0;
   application.HoldUserInput(heardSoFar);
   frmScanKey_->Show();
   // Wait for the next event instead of spinning: hooks and ticks run inside the wait. Closing
   // the program is the one thing that ends the wait without a key.
   while (heard == 0 && !application.Terminated()) {
     application.WaitMessage();
-    if (heard == 0) heard = hooks_.Status()->LastKey;
+    if (heard == 0) heard = engine_.Status()->LastKey;
   }
   frmScanKey_->Close();
   if (application.Terminated()) {
@@ -54,16 +54,15 @@ std::int32_t TfrmMain::CaptureKey() {
   }
 
   // Its messages may still be on their way to our windows; the tick ends the hold once the key
-  // is up again (see ReleaseCapturedInput).
+  // is up again (see BeforeTick).
   application.HoldInputOf(heard);
   capturedKey_ = heard;
   // Its press was the capture's, not a tap of whatever it is bound to now.
-  emulation_.buttonTaps.Take(platform::PressCount);
-  emulation_.centringTaps.Take(platform::PressCount);
+  engine_.ForgetPresses();
   return capturedKey_;
 }
 
-void TfrmMain::ReleaseCapturedInput() {
+void TfrmMain::BeforeTick() {
   ui::Application* application = ui::Application::Instance();
   if (capturedKey_ == 0 || application == nullptr) return;
   // A window saw the release itself, or another capture took over.
@@ -75,7 +74,7 @@ void TfrmMain::ReleaseCapturedInput() {
   // that ended the capture has reached its window and been dropped there by now. The record
   // may miss a release (one on Windows' secure desktop, a hook call the system dropped): the
   // system's own word that the key is up ends the hold as well.
-  if (IsKeyDown(*hooks_.Status(), capturedKey_) && platform::IsDownNow(capturedKey_)) return;
+  if (IsKeyDown(*engine_.Status(), capturedKey_) && platform::IsDownNow(capturedKey_)) return;
   capturedKey_ = 0;
   application->ReleaseUserInput();
 }

@@ -79,7 +79,7 @@ bool TfrmMain::ProfilesPageShowing() const {
 
 void TfrmMain::ProfilesPageShown() {
   // The running programs are looked at now, not a second later.
-  if (ProfilesPageShowing()) WatchProfiles();
+  if (ProfilesPageShowing()) engine_.LookAtProfiles();
 }
 
 void TfrmMain::ShowProfilesPage() {
@@ -89,29 +89,30 @@ void TfrmMain::ShowProfilesPage() {
 }
 
 void TfrmMain::ShowProfiles() {
-  lblProfilesFolderName_->SetCaption(profiles_ ? platform::Utf8Of(profiles_->Folder())
-                                               : std::string(kNoFolderText));
-  sbnProfilesOpen_->SetEnabled(profiles_ != nullptr);
-  sbnProfileSave_->SetEnabled(profiles_ != nullptr);
+  const ProfileWatch* profiles = engine_.Profiles();
+  lblProfilesFolderName_->SetCaption(profiles ? platform::Utf8Of(profiles->Folder())
+                                              : std::string(kNoFolderText));
+  sbnProfilesOpen_->SetEnabled(profiles != nullptr);
+  sbnProfileSave_->SetEnabled(profiles != nullptr);
   const std::vector<Profile> none;
-  const std::vector<Profile>& found = profiles_ ? profiles_->Profiles() : none;
-  const auto current = profiles_ ? profiles_->Current() : std::nullopt;
+  const std::vector<Profile>& found = profiles ? profiles->Profiles() : none;
+  const auto current = profiles ? profiles->Current() : std::nullopt;
   sgrdProfiles_->SetRowCount(std::max(kProfileRows, static_cast<int>(found.size())) + 1);
   for (int row = 1; row < sgrdProfiles_->RowCount(); ++row) {
     const std::size_t index = static_cast<std::size_t>(row - 1);
     std::string program, state;
     if (index < found.size()) {
       program = found[index].program;
-      const auto& running = profiles_->Running();
+      const auto& running = profiles->Running();
       if (current && SameProgram(current->program, program)) {
         state = "active";
       } else if (std::any_of(running.begin(), running.end(),
                              [&](const std::string& name) { return SameProgram(name, program); })) {
         state = "running";
       }
-    } else if (index == 0 && profiles_ && !profiles_->FolderError().empty()) {
+    } else if (index == 0 && profiles && !profiles->FolderError().empty()) {
       program = "(the folder cannot be read)";
-      state = profiles_->FolderError();
+      state = profiles->FolderError();
     } else if (index == 0) {
       program = "(none yet)";
     }
@@ -121,8 +122,9 @@ void TfrmMain::ShowProfiles() {
 }
 
 void TfrmMain::ShowRunningPrograms() {
-  if (!profiles_) return;
-  const std::vector<std::string>& names = profiles_->ProgramNames();
+  const ProfileWatch* profiles = engine_.Profiles();
+  if (!profiles) return;
+  const std::vector<std::string>& names = profiles->ProgramNames();
   if (names == cbxProfilePrograms_->Items()) return;
   // The choice stays on the same program while the list around it changes.
   const int index = cbxProfilePrograms_->ItemIndex();
@@ -136,25 +138,27 @@ void TfrmMain::ShowRunningPrograms() {
 }
 
 void TfrmMain::sbnProfilesOpenClick(ui::Component*) {
-  if (profiles_ && !platform::ShowFolder(profiles_->Folder())) ShowWarning(kFolderFailedMessage);
+  const ProfileWatch* profiles = engine_.Profiles();
+  if (profiles && !platform::ShowFolder(profiles->Folder())) ShowWarning(kFolderFailedMessage);
 }
 
 void TfrmMain::sbnProfileSaveClick(ui::Component*) {
-  if (!profiles_) return;
+  const ProfileWatch* profiles = engine_.Profiles();
+  if (!profiles) return;
   const auto fileName = ProfileFileName(edtProfileName_->Text());
   if (!fileName) {
     ShowWarning(kProfileNameMessage);
     return;
   }
   std::error_code error;
-  std::filesystem::create_directories(profiles_->Folder(), error);
+  std::filesystem::create_directories(profiles->Folder(), error);
   if (error ||
-      !SaveConfigFile(profiles_->Folder() / platform::PathFromUtf8(*fileName), ReadSettings())) {
+      !SaveConfigFile(profiles->Folder() / platform::PathFromUtf8(*fileName), ReadSettings())) {
     ShowWarning(kSaveFailedMessage);
     return;
   }
   // The new profile shows at once, and is in force at once should its program run.
-  WatchProfiles();
+  engine_.LookAtProfiles();
 }
 
 }  // namespace stickvane

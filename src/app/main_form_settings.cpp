@@ -1,14 +1,11 @@
 // The configuration as the controls hold it: compiling it, the presets, saving and loading.
 #include <string>
-#include <utility>
 
 #include "app/main_form.h"
 #include "config/config_file.h"
 #include "config/presets.h"
 #include "config/settings_compiler.h"
 #include "keys/key_names.h"
-#include "platform/key_state.h"
-#include "platform/mouse_motion.h"
 #include "platform/utf8_path.h"
 
 namespace stickvane {
@@ -48,29 +45,14 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
     rows_[static_cast<int>(senderId->page)][senderId->row].cbxJoy->SetItemIndex(0);
   }
 
+  ApplySettings(settings, false);
+}
+
+void TfrmMain::ApplySettings(const Settings& settings, bool wholeSetup) {
   // Start-up compiles only once the record is known; a compilation without it has nothing to
   // store the wheel step count into and waits for the next one.
-  if (hooks_.Status() == nullptr) return;
-  CompileSettings(settings, emulation_.tables, *hooks_.Status());
-  emulation_.response = CompileResponse(settings.response);
-  const StickFeel stick = CompileStickFeel(settings.response);
-  // The mouse's own motion is collected only while the stick follows it.
-  const bool followsMotion = stick.mode != StickMode::Pointer;
-  if (followsMotion != (emulation_.stick.mode != StickMode::Pointer))
-    platform::CollectMouseMotion(followsMotion);
-  // A held or springing stick starts in the middle whenever its mode is entered, or a whole
-  // setup loaded: nothing from before (where it was, motion not yet taken) carries over.
-  const bool wholeSetup = std::exchange(loading_, false);
-  if (followsMotion && (stick.mode != emulation_.stick.mode || wholeSetup)) {
-    emulation_.motionStick = {};
-    emulation_.smoothing.Forget();
-    pendingMotion_ = {};
-    platform::TakeMouseMotion();
-  }
-  emulation_.stick = stick;
-  SetPauseKey(emulation_.pause, settings.response.pauseKey,
-              platform::PressCount(settings.response.pauseKey));
-  SetReportInterval(settings.response.reportInterval);
+  if (engine_.Status() == nullptr) return;
+  engine_.Apply(CompileAll(settings), wholeSetup);
 }
 
 void TfrmMain::WriteRow(MappingPage page, int row, const MappingRow& values) {
@@ -131,8 +113,7 @@ bool TfrmMain::LoadConfig(const std::string& fileName, std::string_view source) 
     return false;
   }
   WriteSettings(*result.settings);
-  loading_ = true;
-  sbnConfigApplyClick(nullptr);
+  ApplySettings(ReadSettings(), true);
   return true;
 }
 

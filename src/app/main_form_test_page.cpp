@@ -35,7 +35,7 @@ bool TfrmMain::TestPageShowing() const {
 }
 
 void TfrmMain::TestPageShown() {
-  if (hooks_.Status() == nullptr) return;  // start-up failed: no record to show
+  if (engine_.Status() == nullptr) return;  // start-up failed: no record to show
   ShowMouseState();
   ShowJoystickState();
 }
@@ -44,7 +44,7 @@ void TfrmMain::ShowMouseState() {
   // Formatting the page's texts is most of an idle tick's work, and nobody sees them while the
   // page is hidden; it catches up the moment it is shown.
   if (!TestPageShowing()) return;
-  const InputStatus& s = *hooks_.Status();
+  const InputStatus& s = *engine_.Status();
   auto& grid = *sgrdMouseTest_;
   grid.SetCell(1, 0, std::to_string(s.MouseX));
   grid.SetCell(1, 1, std::to_string(s.MouseY));
@@ -60,10 +60,10 @@ void TfrmMain::ShowMouseState() {
 
 void TfrmMain::ShowJoystickState() {
   if (!TestPageShowing()) return;
-  const JoystickReport& report = channel_.Report();
+  const JoystickReport& report = engine_.Channel().Report();
   auto& grid = *sgrdJoyTest_;
   // While paused the values would look live; the grid says so instead.
-  const bool paused = emulation_.pause.paused;
+  const bool paused = engine_.Paused();
   for (int axis = 0; axis < kAxisCount; ++axis) {
     grid.SetCell(1, axis, paused ? "Paused" : std::to_string(report.Analog[axis]));
   }

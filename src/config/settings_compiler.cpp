@@ -57,13 +57,17 @@ bool ApplySenderRule(Settings& settings, std::optional<MappingControlId> sender)
   return true;
 }
 
-void CompileSettings(const Settings& settings, MappingTables& tables, InputStatus& status) {
+namespace {
+
+std::uint16_t WheelStepCount(const Settings& settings) {
+  // The wheel step spinner has the percent spinners' range; 0 steps would divide by zero.
+  return static_cast<std::uint16_t>(std::clamp(settings.wheelSteps, kPercentMin, kPercentMax));
+}
+
+void CompileTables(const Settings& settings, MappingTables& tables) {
   tables.weights = AxisWeights{};
   CompilePage(settings, MappingPage::Left, tables.weights);
   CompilePage(settings, MappingPage::Forw, tables.weights);
-  // The wheel step spinner has the percent spinners' range; 0 steps would divide by zero.
-  status.WheelSteps =
-      static_cast<std::uint16_t>(std::clamp(settings.wheelSteps, kPercentMin, kPercentMax));
   CompilePage(settings, MappingPage::Wheel, tables.weights);
 
   for (int cell = 0; cell < kBindingCellCount; ++cell) {
@@ -72,6 +76,25 @@ void CompileSettings(const Settings& settings, MappingTables& tables, InputStatu
     tables.bindings[cell / kSlotsPerRow][cell % kSlotsPerRow] =
         (code >= 0 && code < kKeyCount) ? code : 0;
   }
+}
+
+}  // namespace
+
+void CompileSettings(const Settings& settings, MappingTables& tables, InputStatus& status) {
+  CompileTables(settings, tables);
+  status.WheelSteps = WheelStepCount(settings);
+}
+
+CompiledSettings CompileAll(const Settings& settings) {
+  CompiledSettings compiled;
+  CompileTables(settings, compiled.tables);
+  compiled.wheelSteps = WheelStepCount(settings);
+  compiled.response = CompileResponse(settings.response);
+  compiled.stick = CompileStickFeel(settings.response);
+  compiled.pauseKey = settings.response.pauseKey;
+  compiled.reportIntervalMs =
+      std::clamp(settings.response.reportInterval, kReportIntervalMin, kReportIntervalMax);
+  return compiled;
 }
 
 }  // namespace stickvane

@@ -2,6 +2,7 @@
 // Compiles the settings into the mapping tables and the wheel step count of the input record.
 #include <optional>
 
+#include "config/response_settings.h"
 #include "config/settings.h"
 #include "emulation/mapping_tables.h"
 #include "hook/input_status.h"
@@ -20,6 +21,18 @@ struct MappingControlId {
 // A condition box set to its empty item switches its row's action box off too. Returns true when
 // it changed the row's action, which the window then shows without compiling again.
 bool ApplySenderRule(Settings& settings, std::optional<MappingControlId> sender);
+
+// Everything the run-time takes from the settings, compiled in one go whenever they change.
+struct CompiledSettings {
+  MappingTables tables;
+  std::uint16_t wheelSteps = 0;
+  ResponseShaping response{};
+  StickFeel stick{};
+  std::int32_t pauseKey = 0;
+  std::int32_t reportIntervalMs = kReportIntervalMax;
+};
+
+CompiledSettings CompileAll(const Settings& settings);
 
 // Rebuilds every weight and binding. Rows with an index outside their list are off; percents and
 // the wheel step count are taken within 1..400; key codes outside 0..255 count as unbound.

@@ -117,11 +117,12 @@ namespace {
 
 // The sources as the record (and in a motion mode the motion given) has them; `centringTaps`
 // re-centre the stick as held keys do.
-void UpdateSources(const InputStatus& status, EmulationState& state, const KeyTaps* centringTaps) {
+void UpdateSources(const InputStatus& status, EmulationState& state, const MotionInput& motion,
+                   const KeyTaps* centringTaps) {
   PrepareShifts(status, state.conditions, state.sources);
   if (state.stick.mode != StickMode::Pointer) {
     const KeyBindings& bindings = state.tables.bindings;
-    state.motionStick.Update(state.stick, state.motion, status.ScreenWidth, status.ScreenHeight,
+    state.motionStick.Update(state.stick, motion, status.ScreenWidth, status.ScreenHeight,
                              AnyKeyDown(status, bindings[kRowCentreX], centringTaps),
                              AnyKeyDown(status, bindings[kRowCentreY], centringTaps));
     state.sources[0] = state.motionStick.NormX();
@@ -129,31 +130,32 @@ void UpdateSources(const InputStatus& status, EmulationState& state, const KeyTa
   }
 }
 
-void ComputeReport(const InputStatus& status, EmulationState& state, JoystickReport& report) {
+void ComputeReport(const InputStatus& status, EmulationState& state, double elapsedMs,
+                   JoystickReport& report) {
   ComputeAxes(state.tables.weights, state.conditions, state.sources, report);
   ApplyResponse(state.response, report);
-  state.smoothing.Apply(state.stick.smoothingMs, state.motion.elapsedMs, report);
+  state.smoothing.Apply(state.stick.smoothingMs, elapsedMs, report);
   ComputeButtons(status, state.tables.bindings, report, &state.buttonTaps);
 }
 
 }  // namespace
 
-bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel) {
+bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel,
+                    const MotionInput& motion) {
   if (state.pause.paused || !channel.IsOpen() || channel.ReportFailed()) return false;
   // A re-centring key tapped between ticks re-centres at the tick, pointer and stick together.
-  UpdateSources(status, state, nullptr);
+  UpdateSources(status, state, motion, nullptr);
   if (IsJoystickDisabled(status, state.tables.bindings)) return false;
   JoystickReport next = channel.Report();
-  ComputeReport(status, state, next);
+  ComputeReport(status, state, motion.elapsedMs, next);
   if (std::memcmp(&next, &channel.Report(), sizeof next) == 0) return false;
-  channel.Report() = next;
-  channel.Send();
+  channel.Send(next);
   return true;
 }
 
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
                       PointerInjector& pointer, TickObserver& observer,
-                      std::uint32_t pauseKeyPresses) {
+                      std::uint32_t pauseKeyPresses, const MotionInput& motion) {
   if (UpdatePause(status, state.pause, pauseKeyPresses, channel, pointer)) {
     // The motion made meanwhile is not the stick's: it stays where the pause found it.
     state.smoothing.Forget();
@@ -164,11 +166,12 @@ void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChanne
   RecentrePointer(status, state.tables.bindings, pointer, &state.centringTaps);
   RecentreWheel(status, state.tables.bindings, &state.centringTaps);
   observer.ShowMouseState();
-  UpdateSources(status, state, &state.centringTaps);
+  UpdateSources(status, state, motion, &state.centringTaps);
   const bool disabled = IsJoystickDisabled(status, state.tables.bindings);
   if (channel.IsOpen() && !disabled) {
-    ComputeReport(status, state, channel.Report());
-    channel.Send();
+    JoystickReport next = channel.Report();
+    ComputeReport(status, state, motion.elapsedMs, next);
+    channel.Send(next);
   }
   observer.ShowJoystickState();
 }

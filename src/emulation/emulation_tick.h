@@ -33,8 +33,6 @@ struct EmulationState {
   ResponseShaping response{};
   PauseState pause{};
   StickFeel stick{};
-  // Set by the caller before each tick: the motion and the real time since the last one.
-  MotionInput motion{};
   MotionStick motionStick{};
   AxisSmoothing smoothing{};
   // Set by the caller before each report: the presses since the last report, for the joystick's
@@ -73,15 +71,17 @@ void ComputeButtons(const InputStatus& status, const KeyBindings& bindings, Joys
                     const KeyTaps* taps = nullptr);
 
 // The whole tick. While paused only the mouse half of the test page and the joystick half's
-// refresh run. `pauseKeyPresses` is the input path's count of the pause key's presses.
+// refresh run. `pauseKeyPresses` is the input path's count of the pause key's presses; `motion`
+// the mouse's motion since the stick last moved, and the real time that took.
 void RunEmulationTick(InputStatus& status, EmulationState& state, JoystickChannel& channel,
                       PointerInjector& pointer, TickObserver& observer,
-                      std::uint32_t pauseKeyPresses);
+                      std::uint32_t pauseKeyPresses, const MotionInput& motion);
 
 // A report between ticks, for input that has just arrived: the axes and buttons from the record
 // as it stands (and the motion given), none of the tick's other work. Nothing is sent while
 // paused, while a disable chord is held, or when the report would be the one sent last. True
 // when it sent one.
-bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel);
+bool RunInputReport(const InputStatus& status, EmulationState& state, JoystickChannel& channel,
+                    const MotionInput& motion);
 
 }  // namespace stickvane

@@ -20,34 +20,27 @@ CursorPoint HookWatchdog::Confined(CursorPoint cursor, const InputStatus& status
   return cursor;
 }
 
-namespace {
-
-// Years of ticks; the count stops there, so that it and the next try's tick stay in range.
-constexpr int kMostQuietTicks = 1 << 30;
-
-}  // namespace
-
-bool HookWatchdog::Look(const InputStatus& status, std::optional<CursorPoint> cursor) {
+bool HookWatchdog::Look(const InputStatus& status, std::optional<CursorPoint> cursor,
+                        std::int64_t nowMs) {
   const MouseFields fields = FieldsOf(status);
   if (!lastFields_ || fields != *lastFields_) {
     // The hook is alive: a new silence starts from here.
     lastFields_ = fields;
-    quietTicks_ = 0;
-    reinstallAt_ = silentTicks_;
-    wait_ = silentTicks_;
-  } else if (quietTicks_ < kMostQuietTicks) {
-    ++quietTicks_;
+    quietSinceMs_ = nowMs;
+    reinstallAtMs_ = silentMs_;
+    waitMs_ = silentMs_;
   }
+  const std::int64_t quietMs = nowMs - quietSinceMs_;
 
   const std::optional<CursorPoint> confined =
       cursor ? std::optional(Confined(*cursor, status)) : std::nullopt;
   const bool moved = confined && lastCursor_ && *confined != *lastCursor_;
   lastCursor_ = confined;
-  if (!moved || quietTicks_ < reinstallAt_) return false;
+  if (!moved || quietMs < reinstallAtMs_) return false;
   // A minute at the most between two tries.
-  constexpr int kLongestWaitInSilences = 60;
-  wait_ = std::min(2 * wait_, kLongestWaitInSilences * silentTicks_);
-  reinstallAt_ = quietTicks_ + wait_;
+  constexpr std::int64_t kLongestWaitInSilences = 60;
+  waitMs_ = std::min(2 * waitMs_, kLongestWaitInSilences * silentMs_);
+  reinstallAtMs_ = quietMs + waitMs_;
   return true;
 }
 

@@ -13,16 +13,16 @@ namespace stickvane {
 
 class HookWatchdog {
  public:
-  // `silentTicks`: how many looks without a sign of the mouse hook make it silent.
-  explicit HookWatchdog(int silentTicks) : silentTicks_(silentTicks) {}
+  // `silentMs`: how long without a sign of the mouse hook makes it silent.
+  explicit HookWatchdog(std::int64_t silentMs) : silentMs_(silentMs) {}
 
-  // One look, once per tick. `cursor`: where the system says the pointer is; nothing where the
-  // system cannot say, which turns the watchdog off. True when the hooks should be installed
-  // again. A silence that goes on after that (the new hooks dropped before their first call,
-  // or never called) is answered again, each time after twice the silence before, up to a
-  // minute: input is never lost for good, and a system that refuses the hooks is not asked on
-  // every tick.
-  bool Look(const InputStatus& status, std::optional<CursorPoint> cursor);
+  // One look, once per tick, at `nowMs` on a steady clock. `cursor`: where the system says the
+  // pointer is; nothing where the system cannot say, which turns the watchdog off. True when the
+  // hooks should be installed again. A silence that goes on after that (the new hooks dropped
+  // before their first call, or never called) is answered again, each time after twice the silence
+  // before, up to a minute: input is never lost for good, and a system that refuses the hooks is
+  // not asked on every tick.
+  bool Look(const InputStatus& status, std::optional<CursorPoint> cursor, std::int64_t nowMs);
 
  private:
   // What only the mouse hook changes (and the tick's wheel re-centring, which at worst makes
@@ -41,14 +41,14 @@ class HookWatchdog {
   // reason to expect a change in the record.
   static CursorPoint Confined(CursorPoint cursor, const InputStatus& status);
 
-  int silentTicks_;
+  std::int64_t silentMs_;
   std::optional<MouseFields> lastFields_;
   std::optional<CursorPoint> lastCursor_;
-  int quietTicks_ = 0;
-  // Of the current silence: the quiet ticks after which the hooks are installed again, and the
-  // wait between the last time and that.
-  int reinstallAt_ = 0;
-  int wait_ = 0;
+  std::int64_t quietSinceMs_ = 0;
+  // Of the current silence: how long into it the hooks are installed again, and the wait
+  // between the last time and that.
+  std::int64_t reinstallAtMs_ = 0;
+  std::int64_t waitMs_ = 0;
 };
 
 }  // namespace stickvane

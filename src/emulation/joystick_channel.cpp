@@ -12,7 +12,8 @@ void JoystickChannel::Open() {
   if (!open_) warn_(kCannotAccessJoystickMessage);
 }
 
-void JoystickChannel::Send() {
+void JoystickChannel::Send(const JoystickReport& report) {
+  report_ = report;
   if (reportFailed_) return;
   if (device_.Send(report_)) return;
   // The warning runs a nested message loop, and ticks go on inside it: they must already see

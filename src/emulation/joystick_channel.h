@@ -26,12 +26,13 @@ class JoystickChannel {
   // Fills the report header whether or not the device opened.
   void FillHeader() { FillReportHeader(report_); }
 
-  // Sends the report, unless a send has failed before. The first failure is remembered before
-  // the warning is shown, so ticks that run inside the warning send nothing.
-  void Send();
+  // Takes `report` as the joystick's state and sends it, unless a send has failed before. The
+  // first failure is remembered before the warning is shown, so ticks that run inside the
+  // warning send nothing.
+  void Send(const JoystickReport& report);
   bool ReportFailed() const { return reportFailed_; }
 
-  JoystickReport& Report() { return report_; }
+  // The state last given to Send (the header alone before the first).
   const JoystickReport& Report() const { return report_; }
 
  private:

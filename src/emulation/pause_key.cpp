@@ -9,12 +9,12 @@ namespace {
 // Axes at the centre, the throttle where it stands, every button up.
 void ParkJoystick(JoystickChannel& channel) {
   if (!channel.IsOpen()) return;
-  JoystickReport& report = channel.Report();
+  JoystickReport report = channel.Report();
   for (int axis = 0; axis < kAxisCount; ++axis) {
     if (axis != kThrottleAxis) report.Analog[axis] = kAxisCentre;
   }
   for (int button = 0; button < kJoystickButtonCount; ++button) report.Digital[button] = 0;
-  channel.Send();
+  channel.Send(report);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(CaptureTest, TheNextKeyOrButtonEventEndsTheCapture) {
     ClickDefine(5);
     EXPECT_EQ(Form().DefineButton(5).Spacing(), c.code);
     EXPECT_EQ(Form().DefineButton(5).Caption(), c.caption);
-    EXPECT_EQ(Form().Emulation().tables.bindings[1][1], c.code);
+    EXPECT_EQ(Form().Engine().Emulation().tables.bindings[1][1], c.code);
     EXPECT_FALSE(ScanKey().Visible());
   }
 }
@@ -147,7 +147,7 @@ TEST_F(CaptureTest, MovesAndTheWheelDoNotEndItWhileTicksGoOn) {
   ClickDefine(44);
   EXPECT_TRUE(shownDuringCapture);
   EXPECT_EQ(Form().DefineButton(44).Caption(), "(K)");
-  EXPECT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], 'K');
+  EXPECT_EQ(Form().Engine().Emulation().tables.bindings[kRowDisable][0], 'K');
   // The ticks inside the wait refreshed the test page with the moved pointer.
   EXPECT_EQ(Control<ui::StringGrid>("sgrdMouseTest").Cell(1, 0), "40");
 }
@@ -187,17 +187,17 @@ TEST_F(CaptureTest, ClosingTheProgramEndsAWaitingCaptureWithoutAssigning) {
 
 TEST_F(CaptureTest, ClearButtonsUnbindTheirSlotAndRecompile) {
   // Default: slot 0 of the first chord holds left Ctrl; it is cleared by "SpeedButton2".
-  ASSERT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], vk::kLeftControl);
+  ASSERT_EQ(Form().Engine().Emulation().tables.bindings[kRowDisable][0], vk::kLeftControl);
   Control<ui::SpeedButton>("SpeedButton2").UserClick();
   EXPECT_EQ(Form().DefineButton(44).Spacing(), 0);
   EXPECT_EQ(Form().DefineButton(44).Caption(), "<not defined>");
-  EXPECT_EQ(Form().Emulation().tables.bindings[kRowDisable][0], 0);
+  EXPECT_EQ(Form().Engine().Emulation().tables.bindings[kRowDisable][0], 0);
   // The same key in two slots acts in both; clearing one leaves the other.
   headless::PostMessage([] { fake::PressMouseButton(4); });
   ClickDefine(4);
   Form().ClearButton(0).UserClick();
-  EXPECT_EQ(Form().Emulation().tables.bindings[0][0], 0);
-  EXPECT_EQ(Form().Emulation().tables.bindings[1][0], 4);
+  EXPECT_EQ(Form().Engine().Emulation().tables.bindings[0][0], 0);
+  EXPECT_EQ(Form().Engine().Emulation().tables.bindings[1][0], 4);
 }
 
 }  // namespace

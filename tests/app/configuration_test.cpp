@@ -48,7 +48,7 @@ TEST_F(ConfigurationTest, PresetsFillTheControlsAndTheTables) {
   EXPECT_EQ(Form().ReadSettings(), ZeroPreset());
   EXPECT_EQ(Form().DefineButton(0).Caption(), "<not defined>");
   EXPECT_EQ(Form().Row(MappingPage::Left, 0).edtEffect->Text(), "100");
-  const auto& tables = Form().Emulation().tables;
+  const auto& tables = Form().Engine().Emulation().tables;
   EXPECT_EQ(tables.weights, AxisWeights{});
   EXPECT_EQ(tables.bindings, KeyBindings{});
 
@@ -82,7 +82,7 @@ TEST_F(ConfigurationTest, SaveWritesTheControlsAndLoadRestoresThem) {
   EXPECT_EQ(Form().ReadSettings(), saved);
   EXPECT_EQ(Form().DefineButton(36).Caption(), "(LAlt)");
   EXPECT_EQ(Form().Row(MappingPage::Forw, 6).edtEffect->Text(), "321");
-  EXPECT_DOUBLE_EQ(Form().Emulation().tables.weights[1][1][24], -3.21);
+  EXPECT_DOUBLE_EQ(Form().Engine().Emulation().tables.weights[1][1][24], -3.21);
   EXPECT_EQ(Value(Status().WheelSteps), 37);
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
@@ -115,7 +115,7 @@ TEST_F(ConfigurationTest, BadFileChangesNothingAndSaysWhere) {
   std::ofstream(file) << "1\r\n2\r\nthree\r\n";
   Form().Row(MappingPage::Left, 0).updn->SetPosition(77);
   const Settings before = Form().ReadSettings();
-  const auto tablesBefore = Form().Emulation().tables.weights;
+  const auto tablesBefore = Form().Engine().Emulation().tables.weights;
 
   headless::AnswerFileDialog(file.string());
   Click("sbnConfigLoad");
@@ -126,7 +126,7 @@ TEST_F(ConfigurationTest, BadFileChangesNothingAndSaysWhere) {
   EXPECT_TRUE(box.text.starts_with("Failed to load config.\nLine 3")) << box.text;
   EXPECT_NE(box.text.find("kept"), std::string::npos) << box.text;
   EXPECT_EQ(Form().ReadSettings(), before);
-  EXPECT_EQ(Form().Emulation().tables.weights, tablesBefore);
+  EXPECT_EQ(Form().Engine().Emulation().tables.weights, tablesBefore);
 }
 
 TEST_F(ConfigurationTest, FailedSaveSaysSoAndKeepsTheOldFile) {

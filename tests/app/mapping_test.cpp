@@ -11,7 +11,7 @@ class MappingRowsTest : public ProgramTest {
     Start();
   }
   double Weight(int axis, int source, int condition) {
-    return Form().Emulation().tables.weights[axis][source][condition];
+    return Form().Engine().Emulation().tables.weights[axis][source][condition];
   }
   const MappingRowControls& Row(MappingPage page, int row) { return Form().Row(page, row); }
 };

@@ -101,7 +101,7 @@ TEST_F(ResponseTest, OkTakesTheValuesAndCancelOrTheCloseBoxChangesNothing) {
     });
     const ResponseSettings expected = c.taken ? changed : ResponseSettings{};
     EXPECT_EQ(Form().ReadSettings().response, expected);
-    EXPECT_EQ(Form().Emulation().response, CompileResponse(expected));
+    EXPECT_EQ(Form().Engine().Emulation().response, CompileResponse(expected));
   }
   // Opened again, the dialog shows what was taken.
   WithDialog([&changed](TfrmResponse& dialog) {
@@ -195,7 +195,7 @@ TEST_F(ResponseTest, AMotionModeMovesTheStickByTheMouseWhileThePointerStaysPut) 
 TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
   AssignPauseKey(kKeyP);
   EXPECT_EQ(Form().ReadSettings().response.pauseKey, kKeyP);
-  EXPECT_EQ(Form().Emulation().pause.key, kKeyP);
+  EXPECT_EQ(Form().Engine().Emulation().pause.key, kKeyP);
 
   WithDialog([](TfrmResponse& dialog) {
     EXPECT_EQ(dialog.PauseSlot().Caption(), "(P)");
@@ -206,7 +206,7 @@ TEST_F(ResponseTest, PauseKeyIsCapturedAndNeutralClearsEverything) {
     EXPECT_EQ(dialog.Axis(2).edtCurve->Text(), "1.0");
     dialog.OkButton().UserClick();
   });
-  EXPECT_EQ(Form().Emulation().pause.key, 0);
+  EXPECT_EQ(Form().Engine().Emulation().pause.key, 0);
 
   // A key without a name shows its code rather than an empty slot.
   AssignPauseKey(19);  // Pause
@@ -398,14 +398,14 @@ TEST_F(ResponseTest, EveryTapOfThePauseKeyCountsHoweverShort) {
   // Press and release between two ticks: the record never shows the key down.
   tap();
   Ticks(1);
-  EXPECT_TRUE(Form().Emulation().pause.paused) << "one tap";
+  EXPECT_TRUE(Form().Engine().Emulation().pause.paused) << "one tap";
   tap();
   tap();
   Ticks(1);
-  EXPECT_TRUE(Form().Emulation().pause.paused) << "two taps between two ticks";
+  EXPECT_TRUE(Form().Engine().Emulation().pause.paused) << "two taps between two ticks";
   tap();
   Ticks(1);
-  EXPECT_FALSE(Form().Emulation().pause.paused) << "a tap after those";
+  EXPECT_FALSE(Form().Engine().Emulation().pause.paused) << "a tap after those";
 }
 
 TEST_F(ResponseTest, TheBlockIsSavedAndLoadedAndThePresetsClearIt) {
@@ -421,13 +421,13 @@ TEST_F(ResponseTest, TheBlockIsSavedAndLoadedAndThePresetsClearIt) {
     AssignPauseKey(kKeyP);
     Control<ui::SpeedButton>(preset).UserClick();
     EXPECT_TRUE(Form().ReadSettings().response.IsNeutral()) << preset;
-    EXPECT_EQ(Form().Emulation().pause.key, 0) << preset;
+    EXPECT_EQ(Form().Engine().Emulation().pause.key, 0) << preset;
   }
 
   headless::AnswerFileDialog(file.string());
   Control<ui::SpeedButton>("sbnConfigLoad").UserClick();
   EXPECT_EQ(Form().ReadSettings().response.pauseKey, kKeyP);
-  EXPECT_EQ(Form().Emulation().pause.key, kKeyP);
+  EXPECT_EQ(Form().Engine().Emulation().pause.key, kKeyP);
   std::filesystem::remove(file);
 }
 

@@ -19,15 +19,15 @@ TEST_F(ProgramTest, StartsInOrderAndOpensOnTheAboutPageAtTheTopLeft) {
   EXPECT_EQ(Form().Left(), 0);
   EXPECT_EQ(Form().Top(), 0);
   EXPECT_EQ(Control<ui::PageControl>("pgxMain").ActivePage()->Name(), "tabAbout");
-  EXPECT_TRUE(Form().Timer().Running());
-  EXPECT_EQ(Form().Status(), GetInputStatus());
+  EXPECT_TRUE(Form().Engine().Timer().Running());
+  EXPECT_EQ(Form().Engine().Status(), GetInputStatus());
   EXPECT_EQ(Value(Status().WheelSteps), 10);  // the default preset was compiled
   EXPECT_EQ(Control<ui::StringGrid>("sgrdMouseTest").Cell(0, 18), "Last Key Code");
   EXPECT_EQ(Control<ui::StringGrid>("sgrdJoyTest").Cell(0, 11), "Joy Button 8");
   EXPECT_EQ(Control<ui::Memo>("memCentering").Lines().size(), 2u);
   // The joystick header is filled; the values wait for the first tick.
-  EXPECT_EQ(Value(Form().Channel().Report().Signature), 0x53544143u);
-  EXPECT_EQ(Value(Form().Channel().Report().Analog[0]), 0);
+  EXPECT_EQ(Value(Form().Engine().Channel().Report().Signature), 0x53544143u);
+  EXPECT_EQ(Value(Form().Engine().Channel().Report().Analog[0]), 0);
 }
 
 TEST_F(EntryPointTest, MissingLibraryGivesOneMessageAndEndsWithoutATick) {
@@ -98,7 +98,7 @@ TEST_F(ProgramTest, UnreadableMouseIsToldOnceBeforeTheJoystickAndTheProgramRunsO
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::string>{
                 notice, "Cannot access joystick.\nProgram would not control joystick."}));
-  EXPECT_TRUE(Form().Timer().Running());
+  EXPECT_TRUE(Form().Engine().Timer().Running());
   fake::MovePointer(100, 200);
   fake::PressKey(vk::kLeftAlt);
   Ticks(3);

@@ -40,13 +40,14 @@ class EmulationTickTest : public testing::Test {
     channel.Open();
     channel.FillHeader();
   }
-  void Tick() { RunEmulationTick(status, state, channel, pointer, observer, 0); }
+  void Tick() { RunEmulationTick(status, state, channel, pointer, observer, 0, motion); }
   void Press(int code) { status.Keys[code] = 1; }
   void Release(int code) { status.Keys[code] = 0; }
   const JoystickReport& report() const { return channel.Report(); }
 
   InputStatus status{};
   EmulationState state;
+  MotionInput motion{};
   Log log;
   FakeJoystickDevice device{log};
   std::vector<std::string> warnings;
@@ -113,14 +114,14 @@ TEST_F(EmulationTickTest, TheMotionMovesTheStickOnlyInAMotionMode) {
   Start();
   state.tables.weights[0][0][0] = 1.0;  // roll from the mouse's X, always
   Tick();
-  state.motion = {700, -300, 37};
+  motion = {700, -300, 37};
   Tick();
   ASSERT_EQ(device.sent.size(), 2u);
   EXPECT_EQ(device.sent[1], device.sent[0]);
   EXPECT_EQ(Value(report().Analog[0]), 8192);  // NormX 0.25
 
   state.stick.mode = StickMode::Hold;
-  state.motion = {480, 0, 50};  // 960 + 480 of 1920: 0.75
+  motion = {480, 0, 50};  // 960 + 480 of 1920: 0.75
   Tick();
   EXPECT_EQ(Value(report().Analog[0]), 24576);
 }

@@ -41,7 +41,7 @@ class PauseKeyTest : public testing::Test {
     channel.Open();
     channel.FillHeader();
   }
-  void Tick() { RunEmulationTick(status, state, channel, pointer, observer, pausePresses); }
+  void Tick() { RunEmulationTick(status, state, channel, pointer, observer, pausePresses, {}); }
   // A press and release between two ticks: the record never shows it down, the input path
   // counts it.
   void TapPause() {
@@ -164,20 +164,20 @@ TEST_F(PauseKeyTest, PressesBeforeAKeyIsSetAndOtherKeysTurnNothing) {
   // from it: it is no press of the pause.
   status.Keys[kKeyA] = 1;
   SetPauseKey(state.pause, kKeyA, 3);
-  RunEmulationTick(status, state, channel, pointer, observer, 3);
-  RunEmulationTick(status, state, channel, pointer, observer, 3);
+  RunEmulationTick(status, state, channel, pointer, observer, 3, {});
+  RunEmulationTick(status, state, channel, pointer, observer, 3, {});
   EXPECT_FALSE(state.pause.paused);
   status.Keys[kKeyA] = 0;
-  RunEmulationTick(status, state, channel, pointer, observer, 3);
+  RunEmulationTick(status, state, channel, pointer, observer, 3, {});
   EXPECT_FALSE(state.pause.paused);
   status.Keys[kKeyA] = 1;
-  RunEmulationTick(status, state, channel, pointer, observer, 4);
+  RunEmulationTick(status, state, channel, pointer, observer, 4, {});
   ASSERT_TRUE(state.pause.paused);
 
   // Without a pause key a pause ends at the next tick.
   SetPauseKey(state.pause, 0, 0);
   MovePointer(5, 5);
-  RunEmulationTick(status, state, channel, pointer, observer, 0);
+  RunEmulationTick(status, state, channel, pointer, observer, 0, {});
   EXPECT_FALSE(state.pause.paused);
   EXPECT_EQ(status.MouseX, 480);
 }

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/main_form.h"
+#include "app/joystick_engine.h"
 #include "platform/input_hooks.h"
 #include "platform/key_state.h"
-#include "platform/mouse_motion.h"
 #include "ui/application.h"
 
 namespace stickvane {
 
-void TfrmMain::SetReportInterval(std::int32_t ms) {
+void JoystickEngine::SetReportInterval(std::int32_t ms) {
   reportIntervalMs_ = std::clamp(ms, kReportIntervalMin, kReportIntervalMax);
   const bool between = reportIntervalMs_ < kReportIntervalMax;
   // Input that waits in the source waits for its report too.
@@ -26,16 +25,17 @@ void TfrmMain::SetReportInterval(std::int32_t ms) {
   reportTimer_.SetEnabled(false);
 }
 
-void TfrmMain::TakeMotion() {
+MotionInput JoystickEngine::TakeMotion() {
   const std::int64_t now = ui::Timer::ClockMs();
   const platform::MotionCounts motion = platform::TakeMouseMotion();
-  emulation_.motion = {pendingMotion_.dx + motion.dx, pendingMotion_.dy + motion.dy,
-                       lastStickMs_ ? static_cast<double>(now - *lastStickMs_) : 0.0};
+  const MotionInput taken{pendingMotion_.dx + motion.dx, pendingMotion_.dy + motion.dy,
+                          lastStickMs_ ? static_cast<double>(now - *lastStickMs_) : 0.0};
   pendingMotion_ = {};
   lastStickMs_ = now;
+  return taken;
 }
 
-void TfrmMain::InputMayHaveArrived() {
+void JoystickEngine::InputMayHaveArrived() {
   const InputStatus* status = hooks_.Status();
   // A report already waits for its time.
   if (status == nullptr || reportTimer_.Enabled()) return;
@@ -60,7 +60,7 @@ void TfrmMain::InputMayHaveArrived() {
   reportTimer_.SetEnabled(true);
 }
 
-void TfrmMain::CatchUpBetweenTicks() {
+void JoystickEngine::CatchUpBetweenTicks() {
   // A source may know of a move it has not yet asked the position of (X11's raw motion). Where
   // the mouse's motion moves the stick, the pointer's position moves nothing, and the round
   // trip to learn it waits for the tick.
@@ -69,14 +69,14 @@ void TfrmMain::CatchUpBetweenTicks() {
                              : platform::CatchUpReach::EventsOnly);
 }
 
-void TfrmMain::SendInputReport() {
+void JoystickEngine::SendInputReport() {
   reportTimer_.SetEnabled(false);
   const InputStatus* status = hooks_.Status();
   if (status == nullptr) return;
   inputReported_ = *status;
-  TakeMotion();
+  const MotionInput motion = TakeMotion();
   emulation_.buttonTaps.Take(platform::PressCount);
-  if (RunInputReport(*status, emulation_, channel_)) lastReportMs_ = ui::Timer::ClockMs();
+  if (RunInputReport(*status, emulation_, channel_, motion)) lastReportMs_ = ui::Timer::ClockMs();
   // A button shown down for a tap is let go by the next report, which no new input may ask for.
   if (emulation_.buttonTaps.Any()) {
     reportTimer_.SetInterval(reportIntervalMs_);
