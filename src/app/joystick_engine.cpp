@@ -9,6 +9,7 @@
 #include "platform/input_hooks.h"
 #include "platform/joystick_device.h"
 #include "platform/key_state.h"
+#include "platform/log.h"
 #include "platform/running_programs.h"
 #include "ui/application.h"
 
@@ -20,10 +21,6 @@ constexpr int kTickMs = 50;
 constexpr int kProfileLookMs = 1000;
 // A mouse hook that has recorded nothing this long while the pointer moves is taken as gone.
 constexpr std::int64_t kHookSilenceMs = 1000;
-
-bool FollowsMotion(const StickFeel& stick) {
-  return stick.mode != StickMode::Pointer;
-}
 }  // namespace
 
 JoystickEngine::JoystickEngine(EngineHost& host, std::function<void(std::string_view)> warn)
@@ -71,7 +68,7 @@ void JoystickEngine::End() {
   SetReportInterval(kReportIntervalMax);
   tickTimer_.SetEnabled(false);
   profileTimer_.SetEnabled(false);
-  if (FollowsMotion(emulation_.stick)) {
+  if (FollowsMotion()) {
     platform::CollectMouseMotion(false);
     emulation_.stick = {};
   }
@@ -84,20 +81,22 @@ void JoystickEngine::Apply(const CompiledSettings& settings, bool wholeSetup) {
   emulation_.tables = settings.tables;
   status->WheelSteps = settings.wheelSteps;
   emulation_.response = settings.response;
+  const bool followedMotion = FollowsMotion();
+  const bool modeChanged = settings.stick.mode != emulation_.stick.mode;
+  emulation_.stick = settings.stick;
   // The mouse's own motion is collected only while the stick follows it.
-  const bool followsMotion = FollowsMotion(settings.stick);
-  if (followsMotion != FollowsMotion(emulation_.stick)) platform::CollectMouseMotion(followsMotion);
+  if (FollowsMotion() != followedMotion) platform::CollectMouseMotion(FollowsMotion());
   // A held or springing stick starts in the middle whenever its mode is entered, or a whole
   // setup loaded: nothing from before (where it was, motion not yet taken) carries over.
-  if (followsMotion && (settings.stick.mode != emulation_.stick.mode || wholeSetup)) {
+  if (FollowsMotion() && (modeChanged || wholeSetup)) {
     emulation_.motionStick = {};
     emulation_.smoothing.Forget();
     pendingMotion_ = {};
     platform::TakeMouseMotion();
   }
-  emulation_.stick = settings.stick;
   SetPauseKey(emulation_.pause, settings.pauseKey, platform::PressCount(settings.pauseKey));
   SetReportInterval(settings.reportIntervalMs);
+  TellInputNeeds();
 }
 
 void JoystickEngine::ForgetPresses() {
@@ -129,9 +128,11 @@ void JoystickEngine::WatchHooks() {
   if (!hookWatchdog_.Look(*status, platform::CursorPosition(), ui::Timer::ClockMs())) return;
 
   const bool installed = hooks_.Reinstall();
-  platform::WriteDebugLine(std::string("Stickvane: the mouse hook fell silent while the pointer "
-                                       "moved; hooks installed again") +
-                           (installed ? "" : " (the system refused one)"));
+  // A source opened anew knows nothing of what was asked of the one before.
+  TellInputNeeds();
+  platform::Log(std::string("the mouse hook fell silent while the pointer moved; hooks installed "
+                            "again") +
+                (installed ? "" : " (the system refused one)"));
 }
 
 }  // namespace stickvane

@@ -93,8 +93,12 @@ class JoystickEngine {
 
  private:
   void WatchHooks();
+  bool FollowsMotion() const { return emulation_.stick.FollowsMotion(); }
+  bool ReportsBetweenTicks() const { return reportIntervalMs_ < kReportIntervalMax; }
   // The motion since the stick last moved, with the real time it took.
   MotionInput TakeMotion();
+  // What the program needs of the input, for the source to weigh its costs by.
+  void TellInputNeeds();
   void SetReportInterval(std::int32_t ms);
   void CatchUpBetweenTicks();
   void SendInputReport();

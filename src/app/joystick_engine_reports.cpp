@@ -11,11 +11,16 @@
 
 namespace stickvane {
 
+void JoystickEngine::TellInputNeeds() {
+  platform::InputNeeds needs;
+  needs.placeMatters = !FollowsMotion();
+  if (ReportsBetweenTicks()) needs.reportWithinMs = reportIntervalMs_;
+  platform::SetInputNeeds(needs);
+}
+
 void JoystickEngine::SetReportInterval(std::int32_t ms) {
   reportIntervalMs_ = std::clamp(ms, kReportIntervalMin, kReportIntervalMax);
-  const bool between = reportIntervalMs_ < kReportIntervalMax;
-  // Input that waits in the source waits for its report too.
-  platform::LimitInputDelay(between ? 0 : reportIntervalMs_);
+  const bool between = ReportsBetweenTicks();
   ui::Application* application = ui::Application::Instance();
   if (between && application != nullptr) {
     application->SetBeforeWait([this] { InputMayHaveArrived(); });
@@ -43,7 +48,7 @@ void JoystickEngine::InputMayHaveArrived() {
   // A press and its release in one go leave the record as it was; the press still counts.
   bool changed = std::memcmp(status, &inputReported_, sizeof *status) != 0 ||
                  emulation_.buttonTaps.Pending(platform::PressCount);
-  if (emulation_.stick.mode != StickMode::Pointer) {
+  if (FollowsMotion()) {
     // The motion moves the stick without changing the record.
     const platform::MotionCounts motion = platform::TakeMouseMotion();
     pendingMotion_.dx += motion.dx;
@@ -61,12 +66,9 @@ void JoystickEngine::InputMayHaveArrived() {
 }
 
 void JoystickEngine::CatchUpBetweenTicks() {
-  // A source may know of a move it has not yet asked the position of (X11's raw motion). Where
-  // the mouse's motion moves the stick, the pointer's position moves nothing, and the round
-  // trip to learn it waits for the tick.
-  platform::CatchUpInput(emulation_.stick.mode == StickMode::Pointer
-                             ? platform::CatchUpReach::Arrived
-                             : platform::CatchUpReach::EventsOnly);
+  // As far as the input needs say: where the mouse's motion moves the stick, the pointer's place
+  // moves nothing, and a source need not learn it before the tick.
+  platform::CatchUpInput(platform::CatchUpReach::Report);
 }
 
 void JoystickEngine::SendInputReport() {

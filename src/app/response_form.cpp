@@ -73,15 +73,13 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   for (int axis = 0; axis < kShapedAxisCount; ++axis) BuildAxisRow(axis, 8 + kRowPitch * axis);
 
   const int throttleTop = 8 + kRowPitch * kShapedAxisCount;
-  AddLabel(*this, "lblThrottle", 10, throttleTop + 4, "Throttle");
-  AddLabel(*this, "lblThrottleDeadzone", 70, throttleTop + 4, "Idle deadzone");
-  updnThrottle_ =
-      &AddSpinner(*this, edtThrottle_, "Throttle", 150, throttleTop, kDeadzoneMin, kDeadzoneMax);
+  AddLabel(*this, "lblThrottleAxis", 10, throttleTop + 4, "Throttle");
+  updnThrottle_ = &AddSetting(*this, edtThrottle_, "Throttle", 70, 150, throttleTop);
   updnThrottle_->SetHint("Share of the throttle's travel from idle that reads as idle");
-  AddLabel(*this, "lblThrottlePercent", 202, throttleTop + 4, "%");
 
   const int pauseTop = throttleTop + 32;
-  AddLabel(*this, "lblPause", 10, pauseTop + 4, "Pause key");
+  AddLabel(*this, "lblPause", 10, pauseTop + 4,
+           std::string(ResponseSettingOfControl("Pause").label));
   sbnPause_ = &Add<ui::SpeedButton>("sbnDefinePause");
   sbnPause_->SetBounds(70, pauseTop, 125, kButtonHeight);
   sbnPause_->SetHint("Press to assign the key that pauses and resumes the joystick");
@@ -99,11 +97,8 @@ TfrmResponse::TfrmResponse(std::function<std::int32_t()> captureKey)
   BuildStickGroup(stickTop);
 
   const int reportTop = stickTop + kStickGroupHeight + 10;
-  AddLabel(*this, "lblReport", 10, reportTop + 4, "Report at most");
-  updnReport_ = &AddSpinner(*this, edtReport_, "ReportInterval", 90, reportTop, kReportIntervalMin,
-                            kReportIntervalMax);
+  updnReport_ = &AddSetting(*this, edtReport_, "ReportInterval", 10, 90, reportTop);
   updnReport_->SetHint("Below 50, input reaches the joystick this soon; 50 reports every tick");
-  AddLabel(*this, "lblReportMs", 142, reportTop + 4, "ms after input");
 
   const int buttonTop = reportTop + 32;
   const auto addButton = [this, buttonTop](std::string name, int left, std::string caption) {
@@ -148,8 +143,11 @@ ui::UpDown* TfrmResponse::SettleEdits(ui::Control& parent) {
   return first;
 }
 
-ui::UpDown& TfrmResponse::AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name,
-                                     int left, int top, int min, int max) {
+ui::UpDown& TfrmResponse::AddSetting(ui::Control& parent, ui::Edit*& edit, std::string_view control,
+                                     int labelLeft, int left, int top) {
+  const ResponseSettingRow& row = ResponseSettingOfControl(control);
+  const std::string name(control);
+  AddLabel(parent, "lbl" + name, labelLeft, top + 4, std::string(row.label));
   edit = &parent.Add<ui::Edit>("edt" + name);
   edit->SetBounds(left, top, 35, 21);
   // Digits (and the point where the value has one), Backspace and Ctrl+A.
@@ -160,9 +158,14 @@ ui::UpDown& TfrmResponse::AddSpinner(ui::Control& parent, ui::Edit*& edit, std::
   };
   auto& spinner = parent.Add<ui::UpDown>("updn" + name);
   spinner.SetBounds(left + 35, top, 15, 21);
-  spinner.SetRange(min, max);
+  spinner.SetRange(row.min, row.max);
   spinner.SetLimitsText(true);
   spinner.SetAssociate(edit);
+  // Set after the associate, which wrote the position as a whole number.
+  if (row.form == SettingForm::Tenths) spinner.SetDecimals(1);
+  if (!row.unit.empty())
+    AddLabel(parent, "lbl" + name + "Unit", left + 52, top + 4, std::string(row.unit));
+  spinners_[static_cast<std::size_t>(&row - kResponseSettingRows.data())] = &spinner;
   return spinner;
 }
 
@@ -170,26 +173,14 @@ void TfrmResponse::BuildAxisRow(int axis, int top) {
   AxisResponseControls& c = axes_[axis];
   const std::string name = kAxisCaptions[axis];
   AddLabel(*this, "lbl" + name, 10, top + 4, name);
-  AddLabel(*this, "lbl" + name + "Deadzone", 70, top + 4, "Deadzone");
-  c.updnDeadzone =
-      &AddSpinner(*this, c.edtDeadzone, name + "Deadzone", 150, top, kDeadzoneMin, kDeadzoneMax);
+  c.updnDeadzone = &AddSetting(*this, c.edtDeadzone, name + "Deadzone", 70, 150, top);
   c.updnDeadzone->SetHint("Share of the half range around the centre that reads as the centre");
-  AddLabel(*this, "lbl" + name + "DeadzonePercent", 202, top + 4, "%");
-
-  AddLabel(*this, "lbl" + name + "Curve", 70, top + kLinePitch + 4, "Curve");
-  c.updnCurve =
-      &AddSpinner(*this, c.edtCurve, name + "Curve", 150, top + kLinePitch, kCurveMin, kCurveMax);
-  // Set after the associate, which wrote the position as a whole number.
-  c.updnCurve->SetDecimals(1);
+  c.updnCurve = &AddSetting(*this, c.edtCurve, name + "Curve", 70, 150, top + kLinePitch);
   c.updnCurve->SetHint("1.0 is linear; higher is finer near the centre");
-
-  AddLabel(*this, "lbl" + name + "Minimum", 70, top + 2 * kLinePitch + 4, "Minimum");
-  c.updnMinimum = &AddSpinner(*this, c.edtMinimum, name + "Minimum", 150, top + 2 * kLinePitch,
-                              kMinimumMin, kMinimumMax);
+  c.updnMinimum = &AddSetting(*this, c.edtMinimum, name + "Minimum", 70, 150, top + 2 * kLinePitch);
   c.updnMinimum->SetHint(
       "Where the stick starts once it leaves the deadzone, so that a game's "
       "own deadzone is crossed at once");
-  AddLabel(*this, "lbl" + name + "MinimumPercent", 202, top + 2 * kLinePitch + 4, "%");
 
   c.pltCurve = &Add<ui::Plot>("plt" + name);
   c.pltCurve->SetBounds(265, top, kPlotSize, kPlotSize);
@@ -203,7 +194,7 @@ void TfrmResponse::BuildStickGroup(int top) {
   group.SetBounds(5, top, 320, kStickGroupHeight);
   group.SetCaption("Stick");
 
-  AddLabel(group, "lblStickMode", 10, 22, "Moved by");
+  AddLabel(group, "lblStickMode", 10, 22, std::string(ResponseSettingOfControl("StickMode").label));
   stick_.cbxMode = &group.Add<ui::ComboBox>("cbxStickMode");
   stick_.cbxMode->SetBounds(80, 18, 230, 21);
   stick_.cbxMode->SetItems(
@@ -211,23 +202,13 @@ void TfrmResponse::BuildStickGroup(int top) {
   stick_.cbxMode->SetHint("A game that takes the pointer needs one of the mouse motion modes");
   stick_.cbxMode->OnChange = [this](ui::Component*) { ShowReturnEnabled(); };
 
-  AddLabel(group, "lblStickReturn", 10, 22 + kLinePitch, "Return time");
-  stick_.updnReturn = &AddSpinner(group, stick_.edtReturn, "StickReturn", 80, 18 + kLinePitch,
-                                  kStickReturnMin, kStickReturnMax);
+  stick_.updnReturn = &AddSetting(group, stick_.edtReturn, "StickReturn", 10, 80, 18 + kLinePitch);
   stick_.updnReturn->SetHint("The time the spring takes to bring the stick half-way back");
-  AddLabel(group, "lblStickReturnMs", 132, 22 + kLinePitch, "ms");
-
-  AddLabel(group, "lblStickGain", 170, 22 + kLinePitch, "Gain");
-  stick_.updnGain = &AddSpinner(group, stick_.edtGain, "StickGain", 240, 18 + kLinePitch,
-                                kStickGainMin, kStickGainMax);
+  stick_.updnGain = &AddSetting(group, stick_.edtGain, "StickGain", 170, 240, 18 + kLinePitch);
   stick_.updnGain->SetHint("100 moves the stick as far as the pointer would go");
-  AddLabel(group, "lblStickGainPercent", 292, 22 + kLinePitch, "%");
-
-  AddLabel(group, "lblStickSmoothing", 10, 22 + 2 * kLinePitch, "Smoothing");
-  stick_.updnSmoothing = &AddSpinner(group, stick_.edtSmoothing, "StickSmoothing", 80,
-                                     18 + 2 * kLinePitch, kSmoothingMin, kSmoothingMax);
+  stick_.updnSmoothing =
+      &AddSetting(group, stick_.edtSmoothing, "StickSmoothing", 10, 80, 18 + 2 * kLinePitch);
   stick_.updnSmoothing->SetHint("Evens out a jittery mouse; 0 is off");
-  AddLabel(group, "lblStickSmoothingMs", 132, 22 + 2 * kLinePitch, "ms");
 }
 
 void TfrmResponse::ShowReturnEnabled() {
@@ -251,36 +232,24 @@ void TfrmResponse::WritePauseKey(std::int32_t code) {
 }
 
 void TfrmResponse::Load(const ResponseSettings& settings) {
-  for (int axis = 0; axis < kShapedAxisCount; ++axis) {
-    axes_[axis].updnDeadzone->SetPosition(settings.axes[axis].deadzone);
-    axes_[axis].updnCurve->SetPosition(settings.axes[axis].curve);
-    axes_[axis].updnMinimum->SetPosition(settings.axes[axis].minimum);
-    ShowCurve(axis);
+  for (std::size_t n = 0; n < kResponseSettingRows.size(); ++n) {
+    if (spinners_[n] != nullptr)
+      spinners_[n]->SetPosition(SettingValue(settings, kResponseSettingRows[n]));
   }
-  updnThrottle_->SetPosition(settings.throttleDeadzone);
+  for (int axis = 0; axis < kShapedAxisCount; ++axis) ShowCurve(axis);
   WritePauseKey(settings.pauseKey);
   stick_.cbxMode->SetItemIndex(static_cast<int>(settings.stickMode));
-  stick_.updnReturn->SetPosition(settings.stickReturn);
-  stick_.updnGain->SetPosition(settings.stickGain);
-  stick_.updnSmoothing->SetPosition(settings.stickSmoothing);
-  updnReport_->SetPosition(settings.reportInterval);
   ShowReturnEnabled();
 }
 
 ResponseSettings TfrmResponse::Values() const {
   ResponseSettings settings;
-  for (int axis = 0; axis < kShapedAxisCount; ++axis) {
-    const AxisResponseControls& c = axes_[axis];
-    settings.axes[axis] = {c.updnDeadzone->Position(), c.updnCurve->Position(),
-                           c.updnMinimum->Position()};
+  for (std::size_t n = 0; n < kResponseSettingRows.size(); ++n) {
+    if (spinners_[n] != nullptr)
+      SetSettingValue(settings, kResponseSettingRows[n], spinners_[n]->Position());
   }
-  settings.throttleDeadzone = updnThrottle_->Position();
   settings.pauseKey = sbnPause_->Spacing();
   settings.stickMode = static_cast<StickMode>(std::max(stick_.cbxMode->ItemIndex(), 0));
-  settings.stickReturn = stick_.updnReturn->Position();
-  settings.stickGain = stick_.updnGain->Position();
-  settings.stickSmoothing = stick_.updnSmoothing->Position();
-  settings.reportInterval = updnReport_->Position();
   return settings;
 }
 

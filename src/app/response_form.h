@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "config/response_settings.h"
+#include "config/response_setting_table.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -65,13 +65,17 @@ class TfrmResponse final : public ui::Form {
   // Brings every number still being typed into its range; the first field that shows another
   // value for it, or nullptr.
   static ui::UpDown* SettleEdits(ui::Control& parent);
-  ui::UpDown& AddSpinner(ui::Control& parent, ui::Edit*& edit, std::string name, int left, int top,
-                         int min, int max);
+  // A setting's field as its row in the table says: its words at `labelLeft`, the field with
+  // its spinner at `left`, its unit after them.
+  ui::UpDown& AddSetting(ui::Control& parent, ui::Edit*& edit, std::string_view control,
+                         int labelLeft, int left, int top);
   void ShowReturnEnabled();
   void ShowCurve(int axis);
   void WritePauseKey(std::int32_t code);
 
   std::function<std::int32_t()> captureKey_;
+  // Each numeric setting's spinner, by its row in the table.
+  std::array<ui::UpDown*, kResponseSettingCount> spinners_{};
   std::array<AxisResponseControls, kShapedAxisCount> axes_{};
   StickControls stick_{};
   ui::Edit* edtThrottle_ = nullptr;

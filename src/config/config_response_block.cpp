@@ -1,6 +1,5 @@
 #include "config/config_response_block.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -8,82 +7,6 @@
 
 namespace stickvane {
 namespace {
-
-constexpr std::int32_t kKeyCodeMax = 255;
-
-enum class ValueForm {
-  Percent,
-  Tenths,
-  KeyCode,
-  Minimum,
-  ReturnMs,
-  Gain,
-  SmoothingMs,
-  IntervalMs,
-  Mode
-};
-
-struct NamedValue {
-  std::string name;
-  ValueForm form;
-  std::int32_t ResponseSettings::*plain = nullptr;         // throttle, pause key, stick
-  std::int32_t AxisResponseSetting::*axisField = nullptr;  // with the axis below
-  int axis = 0;
-  // The first block's values are always written with it; the later ones only when they are
-  // not at their neutral value, so a file of the first block reads and saves as it did.
-  bool optional = false;
-};
-
-using NameTable = std::array<NamedValue, ResponseBlockReader::kNameCount>;
-
-NameTable MakeNames() {
-  NameTable names{};
-  int n = 0;
-  for (int axis = 0; axis < kShapedAxisCount; ++axis) {
-    const std::string prefix = kShapedAxisNames[axis];
-    names[n++] = {prefix + ".deadzone", ValueForm::Percent, nullptr, &AxisResponseSetting::deadzone,
-                  axis};
-    names[n++] = {prefix + ".curve", ValueForm::Tenths, nullptr, &AxisResponseSetting::curve, axis};
-  }
-  names[n++] = {"throttle.deadzone", ValueForm::Percent, &ResponseSettings::throttleDeadzone};
-  names[n++] = {"pause.key", ValueForm::KeyCode, &ResponseSettings::pauseKey};
-  // The mode has a word for its value; it is read and written apart from the numbers.
-  names[n++] = {"stick.mode", ValueForm::Mode, nullptr, nullptr, 0, true};
-  names[n++] = {
-      "stick.return", ValueForm::ReturnMs, &ResponseSettings::stickReturn, nullptr, 0, true};
-  names[n++] = {"stick.gain", ValueForm::Gain, &ResponseSettings::stickGain, nullptr, 0, true};
-  names[n++] = {"stick.smoothing",
-                ValueForm::SmoothingMs,
-                &ResponseSettings::stickSmoothing,
-                nullptr,
-                0,
-                true};
-  for (int axis = 0; axis < kShapedAxisCount; ++axis) {
-    names[n++] = {std::string(kShapedAxisNames[axis]) + ".minimum",
-                  ValueForm::Minimum,
-                  nullptr,
-                  &AxisResponseSetting::minimum,
-                  axis,
-                  true};
-  }
-  names[n++] = {"report.interval",
-                ValueForm::IntervalMs,
-                &ResponseSettings::reportInterval,
-                nullptr,
-                0,
-                true};
-  return names;
-}
-
-const NameTable& Names() {
-  static const auto names = MakeNames();
-  return names;
-}
-
-std::int32_t& Field(ResponseSettings& settings, const NamedValue& named) {
-  if (named.plain != nullptr) return settings.*named.plain;
-  return settings.axes[named.axis].*named.axisField;
-}
 
 std::optional<StickMode> ModeNamed(std::string_view text) {
   for (std::size_t n = 0; n < kStickModeNames.size(); ++n) {
@@ -134,58 +57,16 @@ std::optional<std::int32_t> Tenths(std::string_view text) {
   return *whole * 10 + (fraction[0] - '0');
 }
 
-std::string FormatTenths(std::int32_t tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-struct Range {
-  std::int32_t min;
-  std::int32_t max;
-  const char* shown;
-};
-
-Range RangeOf(ValueForm form) {
-  switch (form) {
-    case ValueForm::Percent:
-      return {kDeadzoneMin, kDeadzoneMax, "0..50"};
-    case ValueForm::Tenths:
-      return {kCurveMin, kCurveMax, "1.0..3.0"};
-    case ValueForm::Minimum:
-      return {kMinimumMin, kMinimumMax, "0..50"};
-    case ValueForm::ReturnMs:
-      return {kStickReturnMin, kStickReturnMax, "50..5000"};
-    case ValueForm::Gain:
-      return {kStickGainMin, kStickGainMax, "10..1000"};
-    case ValueForm::SmoothingMs:
-      return {kSmoothingMin, kSmoothingMax, "0..200"};
-    case ValueForm::IntervalMs:
-      return {kReportIntervalMin, kReportIntervalMax, "1..50"};
-    case ValueForm::KeyCode:
-    case ValueForm::Mode:
-      break;
-  }
-  return {0, kKeyCodeMax, "0..255"};
-}
-
-std::string FormatValue(const ResponseSettings& settings, const NamedValue& named) {
-  if (named.form == ValueForm::Mode)
-    return kStickModeNames[static_cast<std::size_t>(settings.stickMode)];
-  ResponseSettings copy = settings;
-  const std::int32_t value = Field(copy, named);
-  return named.form == ValueForm::Tenths ? FormatTenths(value) : std::to_string(value);
-}
-
 }  // namespace
 
 std::string FormatResponseBlock(const ResponseSettings& settings) {
   if (settings.IsNeutral()) return {};
   std::string text{kResponseBlockHeader};
   text += "\r\n";
-  const ResponseSettings neutral;
-  for (const NamedValue& named : Names()) {
-    const std::string value = FormatValue(settings, named);
-    if (named.optional && value == FormatValue(neutral, named)) continue;
-    text += named.name + "=" + value + "\r\n";
+  for (const ResponseSettingRow& row : kResponseSettingRows) {
+    const std::int32_t value = SettingValue(settings, row);
+    if (!row.alwaysWritten && value == row.neutral) continue;
+    text += std::string(row.name) + "=" + FormatSettingValue(row, value) + "\r\n";
   }
   return text;
 }
@@ -197,26 +78,24 @@ std::optional<std::string> ResponseBlockReader::ReadLine(std::string_view line) 
   if (equals == std::string_view::npos) return Shown(line) + " is no name=value line.";
   const std::string_view name = Trimmed(line.substr(0, equals));
   const std::string_view text = Trimmed(line.substr(equals + 1));
-  const auto& names = Names();
-  for (std::size_t n = 0; n < names.size(); ++n) {
-    if (names[n].name != name) continue;
-    if (seen_[n]) return names[n].name + " is given twice.";
-    seen_[n] = true;
-    if (names[n].form == ValueForm::Mode) {
-      const auto mode = ModeNamed(text);
-      if (!mode) return names[n].name + " " + Shown(text) + " is not pointer, hold or spring.";
-      settings_.stickMode = *mode;
-      return std::nullopt;
-    }
-    const auto value = names[n].form == ValueForm::Tenths ? Tenths(text) : WholeNumber(text);
-    const Range range = RangeOf(names[n].form);
-    if (!value || *value < range.min || *value > range.max) {
-      return names[n].name + " " + Shown(text) + " is outside " + range.shown + ".";
-    }
-    Field(settings_, names[n]) = *value;
+  const ResponseSettingRow* row = FindResponseSetting(name);
+  if (row == nullptr) return Shown(name) + " is no setting of the [response] block.";
+  const std::string rowName(row->name);
+  const auto index = static_cast<std::size_t>(row - kResponseSettingRows.data());
+  if (seen_[index]) return rowName + " is given twice.";
+  seen_[index] = true;
+  if (row->form == SettingForm::Mode) {
+    const auto mode = ModeNamed(text);
+    if (!mode) return rowName + " " + Shown(text) + " is not pointer, hold or spring.";
+    settings_.stickMode = *mode;
     return std::nullopt;
   }
-  return Shown(name) + " is no setting of the [response] block.";
+  const auto value = row->form == SettingForm::Tenths ? Tenths(text) : WholeNumber(text);
+  if (!value || *value < row->min || *value > row->max) {
+    return rowName + " " + Shown(text) + " is outside " + SettingRangeText(*row) + ".";
+  }
+  SetSettingValue(settings_, *row, *value);
+  return std::nullopt;
 }
 
 }  // namespace stickvane

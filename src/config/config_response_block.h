@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/response_settings.h"
+#include "config/response_setting_table.h"
 
 namespace stickvane {
 
@@ -22,14 +22,9 @@ class ResponseBlockReader {
   std::optional<std::string> ReadLine(std::string_view line);
   const ResponseSettings& settings() const { return settings_; }
 
-  // The names of the block: deadzone and curve of each centred axis, the throttle's deadzone, the
-  // pause key, the stick's mode, return, gain and smoothing, each centred axis's minimum, and the
-  // report interval.
-  static constexpr int kNameCount = 3 * kShapedAxisCount + 7;
-
  private:
   ResponseSettings settings_;
-  std::bitset<kNameCount> seen_;
+  std::bitset<kResponseSettingCount> seen_;
 };
 
 }  // namespace stickvane

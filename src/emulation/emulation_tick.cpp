@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "emulation/joystick_report.h"
+#include "hook/win_types.h"
 
 namespace stickvane {
 
@@ -14,7 +15,7 @@ constexpr double kAxisMin = kAxisLowest;
 constexpr double kAxisMax = kAxisHighest;
 constexpr double kAxisSpan = kAxisHighest;
 constexpr double kAbsoluteRange = 65536.0;
-constexpr int kWheelUnitsPerStep = 120;
+constexpr int kWheelUnitsPerStep = win::WHEEL_DELTA;
 
 bool IsBoundKeyDown(const InputStatus& status, std::int32_t code) {
   // 0 marks an unbound slot, whatever the record says about entry 0.
@@ -120,7 +121,7 @@ namespace {
 void UpdateSources(const InputStatus& status, EmulationState& state, const MotionInput& motion,
                    const KeyTaps* centringTaps) {
   PrepareShifts(status, state.conditions, state.sources);
-  if (state.stick.mode != StickMode::Pointer) {
+  if (state.stick.FollowsMotion()) {
     const KeyBindings& bindings = state.tables.bindings;
     state.motionStick.Update(state.stick, motion, status.ScreenWidth, status.ScreenHeight,
                              AnyKeyDown(status, bindings[kRowCentreX], centringTaps),

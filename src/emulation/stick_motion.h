@@ -20,6 +20,9 @@ struct StickFeel {
   double gain = 1.0;                // pixels a count
   double smoothingMs = 0.0;         // 0: none
   bool operator==(const StickFeel&) const = default;
+
+  // The stick follows the mouse's own motion rather than the pointer.
+  bool FollowsMotion() const { return mode != StickMode::Pointer; }
 };
 
 // The relative motion the input path took since the last tick, in device counts before the

@@ -12,7 +12,7 @@ using namespace stickvane::win;
 // The one record, zero-initialised when the library is loaded.
 InputStatus gStatus;
 
-constexpr int kWheelUnitsPerStep = 120;
+constexpr int kWheelUnitsPerStep = win::WHEEL_DELTA;
 
 // Clamps a coordinate to the screen: a negative value to 0, one past the edge to the last pixel.
 std::int32_t ClampToScreen(std::int32_t value, std::uint16_t size) {

@@ -42,6 +42,9 @@ inline constexpr DWORD LLMHF_INJECTED = 0x01;
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 
+// One notch of the wheel, in the units of a wheel message's delta.
+inline constexpr int WHEEL_DELTA = 120;
+
 // Mouse messages, client and non-client.
 inline constexpr unsigned WM_MOUSEMOVE = 0x200;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x201;

@@ -14,6 +14,7 @@
 //   win32/input_hooks.cpp  SetWindowsHookExA with WH_MOUSE_LL and WH_KEYBOARD_LL
 //   fake/input_hooks.cpp   keeps the procedures for the events a test sends
 #include <memory>
+#include <optional>
 
 #include "hook/hook.h"
 #include "platform/library.h"
@@ -34,34 +35,45 @@ class InstalledHook {
                                                 const Library& library);
 
  private:
-  InstalledHook(HookKind kind, void* handle) : kind_(kind), handle_(handle) {}
-  HookKind kind_;
-  void* handle_;
+  // What the backend holds of the installed hook; each backend defines it, and its destructor
+  // removes the hook.
+  struct Installed;
+  explicit InstalledHook(std::unique_ptr<Installed> installed);
+  std::unique_ptr<Installed> installed_;
 };
+
+// What the program needs of the input now; each source decides what that costs it.
+struct InputNeeds {
+  // The pointer's place moves the stick; false while only the mouse's own motion does (the
+  // stick modes that follow the mouse), when a report between ticks needs no word of the place.
+  bool placeMatters = true;
+  // How soon a change of input must reach the procedures of its own accord, in ms, for the
+  // reports between ticks; nothing while only the ticks report, which catch up themselves.
+  std::optional<int> reportWithinMs;
+};
+
+// Takes the needs as they are now; the program says them again whenever they change and
+// whenever it has installed the hooks anew.
+void SetInputNeeds(const InputNeeds& needs);
 
 // How far CatchUpInput reaches back.
 enum class CatchUpReach {
-  // Every event that has reached the program: enough before a tick reads the record, and free
-  // when nothing happened.
+  // Every event that has reached the program, and where a moved pointer went: enough before a
+  // tick reads the record, and free when nothing happened.
   Arrived,
-  // As Arrived, but where a moved pointer went is left for the next catch-up that reaches
-  // further (on X11 it takes a round trip): for a report that the pointer's position does not
-  // move, in the stick modes that follow the mouse's motion.
-  EventsOnly,
+  // What a report between ticks needs, as the input needs say: where the place does not matter
+  // a source need not learn it (on X11 that takes a round trip), and leaves it for the next
+  // catch-up that reaches further.
+  Report,
   // Also every event the system sent before the call that is still on its way (a round trip to
   // an X server): for a step that must not begin while input from before it is still to come.
   Sent,
 };
 
 // Brings the input source up to date: the events `reach` names have reached the installed
-// procedures, and (but with EventsOnly) a pointer that moved without an event (a warp) has been
-// reported as a move.
+// procedures, and (as far as `reach` needs it) a pointer that moved without an event (a warp)
+// has been reported as a move.
 // On Windows the system calls the procedures as events arrive, so there it does nothing.
 void CatchUpInput(CatchUpReach reach = CatchUpReach::Arrived);
-
-// The longest an input source may keep input that has arrived before the procedures see it. A
-// source that saves wake-ups by letting a few events gather (X11 after a small batch) keeps them
-// no longer than this; the reports between ticks need them soon. Others take no notice.
-void LimitInputDelay(int ms);
 
 }  // namespace stickvane::platform

@@ -88,6 +88,16 @@ TEST_F(JoystickEngineTest, TicksAndReportsBetweenThemRunWithoutAWindow) {
   EXPECT_EQ(host_.calls.size(), 3U) << "a report between ticks is no tick";
   EXPECT_TRUE(warnings_.empty());
 
+  // The input source is told what the reports need: the pointer's place and a report within
+  // the interval; with a stick that follows the mouse and only the tick, neither.
+  EXPECT_TRUE(fake::InputNeedsNow().placeMatters);
+  EXPECT_EQ(fake::InputNeedsNow().reportWithinMs, 5);
+  Settings held = DefaultPreset();
+  held.response.stickMode = StickMode::Hold;
+  engine_->Apply(CompileAll(held), false);
+  EXPECT_FALSE(fake::InputNeedsNow().placeMatters);
+  EXPECT_EQ(fake::InputNeedsNow().reportWithinMs, std::nullopt);
+
   engine_->End();
   EXPECT_FALSE(engine_->Timer().Running());
   EXPECT_EQ(engine_->Status(), nullptr);

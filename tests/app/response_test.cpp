@@ -69,6 +69,28 @@ TEST_F(ResponseTest, ButtonSitsInTheBottomRowLikeItsNeighbours) {
   EXPECT_FALSE(Form().ResponseForm()->Visible());
 }
 
+// The dialog is made from the table of settings: each number has its field with the row's
+// range, words and unit.
+TEST_F(ResponseTest, EachNumberOfTheTableHasAFieldWithItsRangeWordsAndUnit) {
+  WithDialog([](TfrmResponse& dialog) {
+    for (const ResponseSettingRow& row : kResponseSettingRows) {
+      if (row.form != SettingForm::Whole && row.form != SettingForm::Tenths) continue;
+      const std::string control(row.control);
+      const auto* spinner = dialog.Find<ui::UpDown>("updn" + control);
+      ASSERT_NE(spinner, nullptr) << row.name;
+      EXPECT_EQ(spinner->Min(), row.min) << row.name;
+      EXPECT_EQ(spinner->Max(), row.max) << row.name;
+      EXPECT_EQ(spinner->Position(), row.neutral) << row.name;
+      const auto* words = dialog.Find<ui::Label>("lbl" + control);
+      ASSERT_NE(words, nullptr) << row.name;
+      EXPECT_EQ(words->Caption(), row.label) << row.name;
+      const auto* unit = dialog.Find<ui::Label>("lbl" + control + "Unit");
+      EXPECT_EQ(unit == nullptr ? "" : unit->Caption(), row.unit) << row.name;
+    }
+    dialog.CancelButton().UserClick();
+  });
+}
+
 TEST_F(ResponseTest, OkTakesTheValuesAndCancelOrTheCloseBoxChangesNothing) {
   struct Case {
     const char* what;

@@ -6,6 +6,7 @@
 
 #include "config/config_file.h"
 #include "config/presets.h"
+#include "config/response_setting_table.h"
 #include "config/response_settings.h"
 
 namespace stickvane {
@@ -159,6 +160,17 @@ TEST(ResponseBlockTest, BadBlockRefusesTheWholeFileAtItsLine) {
     EXPECT_FALSE(loaded.settings) << c.lines;
     EXPECT_EQ(loaded.error.line, c.line) << c.lines;
     EXPECT_EQ(loaded.error.reason, c.reason) << c.lines;
+  }
+}
+
+// The table's neutral values are the settings' own: a row whose neutral drifted would write a
+// neutral value into every file, or leave a changed one out.
+TEST(ResponseBlockTest, EachRowsNeutralValueIsTheSettingsOwnAndInItsRange) {
+  const ResponseSettings neutral;
+  for (const ResponseSettingRow& row : kResponseSettingRows) {
+    EXPECT_EQ(SettingValue(neutral, row), row.neutral) << row.name;
+    EXPECT_LE(row.min, row.neutral) << row.name;
+    EXPECT_GE(row.max, row.neutral) << row.name;
   }
 }
 

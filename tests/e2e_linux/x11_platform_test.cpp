@@ -221,21 +221,28 @@ TEST_F(X11PlatformTest, AnInjectedMoveReachesTheHookBeforeTheCallReturns) {
   EXPECT_EQ(Xdotool("getmouselocation --shell").substr(0, 12), "X=640\nY=512\n");
 }
 
-// The reports between ticks in the stick modes that follow the mouse's motion: keys and buttons
-// reach the hooks at once, and the round trip that says where the pointer went waits for the
-// next catch-up that asks, which still reports the move.
-TEST_F(X11PlatformTest, ACatchUpOfEventsOnlyLeavesWhereThePointerWentToTheNext) {
+// The reports between ticks in the stick modes that follow the mouse's motion, where the place
+// does not matter: keys and buttons reach the hooks at once, and the round trip that says where
+// the pointer went waits for the next catch-up that asks, which still reports the move. Where
+// the place matters, a report's catch-up asks.
+TEST_F(X11PlatformTest,
+       ACatchUpForAReportLeavesWhereThePointerWentToTheNextWhileThePlaceDoesNotMatter) {
+  SetInputNeeds({.placeMatters = false, .reportWithinMs = 1});
   Xdotool("mousemove 10 10");
   ASSERT_TRUE(PumpUntil([&] { return PointerAt(10, 10); }));
   Xdotool("mousemove_relative 20 0 keydown c");
-  ASSERT_TRUE(PumpUntil([&] { return Down('C'); }, CatchUpReach::EventsOnly));
+  ASSERT_TRUE(PumpUntil([&] { return Down('C'); }, CatchUpReach::Report));
   EXPECT_TRUE(PointerAt(10, 10)) << MouseX() << "," << MouseY();
   // A warp waits too.
   Xdotool("mousemove 100 200 keyup c");
-  ASSERT_TRUE(PumpUntil([&] { return !Down('C'); }, CatchUpReach::EventsOnly));
+  ASSERT_TRUE(PumpUntil([&] { return !Down('C'); }, CatchUpReach::Report));
   EXPECT_TRUE(PointerAt(10, 10)) << MouseX() << "," << MouseY();
   CatchUpInput();
   EXPECT_TRUE(PointerAt(100, 200)) << MouseX() << "," << MouseY();
+
+  SetInputNeeds({.placeMatters = true, .reportWithinMs = 1});
+  Xdotool("mousemove 300 200");
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(300, 200); }, CatchUpReach::Report));
 }
 
 TEST_F(X11PlatformTest, ACatchUpHandsOnEverythingTheServerSentBeforeIt) {

@@ -161,7 +161,7 @@ platform::linux_input::UniqueFd OpenPointerDevice() {
 // Where the pointer device was last put, in its 0..65535 range.
 std::pair<int, int> PointerDevicePlace() {
   const platform::linux_input::UniqueFd fd = OpenPointerDevice();
-  return {AxisValue(fd.Get(), ABS_X).value_or(-1), AxisValue(fd.Get(), ABS_Y).value_or(-1)};
+  return {AxisValue(fd.get(), ABS_X).value_or(-1), AxisValue(fd.get(), ABS_Y).value_or(-1)};
 }
 
 double ThreadCpuMs() {
@@ -384,7 +384,7 @@ bool SecondRecentringReachesReaders(InputSource& source) {
   const platform::linux_input::UniqueFd fd = OpenPointerDevice();
   source.InjectAbsoluteMove({32768, 32768});
   bool reached = false;
-  for (const input_event& event : ReadWaiting(fd.Get())) {
+  for (const input_event& event : ReadWaiting(fd.get())) {
     reached = reached || (event.type == EV_ABS && event.code == ABS_X && event.value == 32768);
   }
   return reached;

@@ -46,7 +46,7 @@ bool StartProgram(Session& session, char* argv[]) {
     return false;
   }
   session.joystick = OpenEventNode(session.node);
-  session.fd = session.joystick.Get();
+  session.fd = session.joystick.get();
   return true;
 }
 

@@ -213,15 +213,15 @@ int Run() {
   if (nodes.empty()) return 1;
   std::printf("joystick at %s\n", nodes.front().c_str());
   const UniqueFd fd = OpenEventNode(nodes.front());
-  Expect(fd.Valid(), "event node opens");
-  if (!fd.Valid()) return 1;
+  Expect(static_cast<bool>(fd), "event node opens");
+  if (!fd) return 1;
 
-  CheckDescription(fd.Get());
-  CheckReports(*joystick, fd.Get());
+  CheckDescription(fd.get());
+  CheckReports(*joystick, fd.get());
 
   // The device goes with its owner: readers are told, and the node disappears.
   joystick.reset();
-  Expect(DeviceGone(fd.Get()), "a reader sees the device gone");
+  Expect(DeviceGone(fd.get()), "a reader sees the device gone");
   Expect(WaitForNodes(name, false).empty(), "the event node is removed");
 
   // Nothing of the first device holds uinput: a new one can be made at once.

@@ -115,7 +115,7 @@ std::vector<std::string> EventNodesNamed(std::string_view name) {
     if (entry.path().filename().string().rfind("event", 0) != 0) continue;
     const std::string path = entry.path().string();
     const platform::linux_input::UniqueFd fd = OpenEventNode(path);
-    if (fd.Valid() && DeviceName(fd.Get()) == name) found.push_back(path);
+    if (fd && DeviceName(fd.get()) == name) found.push_back(path);
   }
   return found;
 }

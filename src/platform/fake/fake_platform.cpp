@@ -180,6 +180,10 @@ void DeliverAtCatchUp(std::function<void()> event) {
   TheState().heldEvents.push_back(std::move(event));
 }
 
+InputNeeds InputNeedsNow() {
+  return TheState().inputNeeds;
+}
+
 std::int32_t PointerX() {
   return TheState().pointerX;
 }

@@ -9,6 +9,7 @@
 
 #include "emulation/joystick_report.h"
 #include "hook/hook.h"
+#include "platform/input_hooks.h"
 
 namespace stickvane::platform::fake {
 
@@ -67,6 +68,8 @@ void LoseRelease(std::uint32_t code);
 // An event the system has read but not yet handed to the hooks, as an X server's event still on
 // its way to the program: it reaches them at the program's next CatchUpInput, in order.
 void DeliverAtCatchUp(std::function<void()> event);
+// What the program said it needs of the input, last.
+InputNeeds InputNeedsNow();
 // Where the pointer is, as the system sees it (injected moves included).
 std::int32_t PointerX();
 std::int32_t PointerY();

@@ -11,6 +11,7 @@
 #include "emulation/joystick_report.h"
 #include "emulation/press_counter.h"
 #include "hook/hook.h"
+#include "platform/input_hooks.h"
 #include "platform/running_programs.h"
 
 namespace stickvane::platform::fake {
@@ -26,6 +27,7 @@ struct State {
   hook::HookProc keyboardHook = nullptr;
   bool mouseHookSilent = false;
   std::vector<std::function<void()>> heldEvents;
+  InputNeeds inputNeeds;
   std::int32_t pointerX = 0;
   std::int32_t pointerY = 0;
   bool joystickOpenFails = false;

@@ -7,8 +7,4 @@ std::optional<CursorPoint> CursorPosition() {
   return CursorPoint{fake::TheState().pointerX, fake::TheState().pointerY};
 }
 
-void WriteDebugLine(std::string_view line) {
-  fake::Record("debug " + std::string(line));
-}
-
 }  // namespace stickvane::platform

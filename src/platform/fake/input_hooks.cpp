@@ -1,6 +1,8 @@
 #include "platform/input_hooks.h"
 #include "platform/fake/fake_state.h"
 
+#include <utility>
+
 namespace stickvane::platform {
 
 namespace {
@@ -14,23 +16,36 @@ hook::HookProc& Slot(HookKind kind) {
 }
 }  // namespace
 
+// The procedure in its slot.
+struct InstalledHook::Installed {
+  explicit Installed(HookKind hookKind) : kind(hookKind) {}
+  ~Installed() {
+    fake::Record(std::string("remove ") + KindName(kind) + " hook");
+    Slot(kind) = nullptr;
+  }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+  HookKind kind;
+};
+
+InstalledHook::InstalledHook(std::unique_ptr<Installed> installed)
+    : installed_(std::move(installed)) {}
+InstalledHook::~InstalledHook() = default;
+
 std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookProc procedure,
                                                       const Library&) {
   fake::Record(std::string("install ") + KindName(kind) + " hook");
   if (procedure == nullptr) return nullptr;
   Slot(kind) = procedure;
   if (kind == HookKind::Mouse) fake::TheState().mouseHookSilent = false;
-  return std::unique_ptr<InstalledHook>(
-      new InstalledHook(kind, reinterpret_cast<void*>(&Slot(kind))));
+  return std::unique_ptr<InstalledHook>(new InstalledHook(std::make_unique<Installed>(kind)));
 }
 
-InstalledHook::~InstalledHook() {
-  fake::Record(std::string("remove ") + KindName(kind_) + " hook");
-  Slot(kind_) = nullptr;
+// Fake input reaches the procedures at once, whatever the program needs; the tests read what
+// it said.
+void SetInputNeeds(const InputNeeds& needs) {
+  fake::TheState().inputNeeds = needs;
 }
-
-// Fake input reaches the procedures at once.
-void LimitInputDelay(int) {}
 
 void CatchUpInput(CatchUpReach) {
   fake::Record("catch up input");

@@ -16,7 +16,7 @@ struct MouseMessage {
 };
 
 // The wheel's notch, as Windows counts it.
-inline constexpr int kWheelNotch = 120;
+inline constexpr int kWheelNotch = win::WHEEL_DELTA;
 
 // `value` as a signed 16-bit number in the high word of the records' mouse data.
 constexpr std::uint32_t HighWord(int value) {

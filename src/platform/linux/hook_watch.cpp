@@ -7,6 +7,4 @@ std::optional<CursorPoint> CursorPosition() {
   return std::nullopt;
 }
 
-// WriteDebugLine is with the other error lines, in system_error.cpp.
-
 }  // namespace stickvane::platform

@@ -15,6 +15,7 @@ struct InputSourceOperations {
   void (*unregister)(void* registration);
   void (*inject)(const AbsoluteMove& move);
   void (*catchUp)(CatchUpReach reach);
+  void (*setNeeds)(const InputNeeds& needs);
   bool (*saysDown)(std::int32_t code);
 };
 
@@ -30,8 +31,11 @@ constexpr InputSourceOperations kOperationsOf = {
     [](CatchUpReach reach) {
       if (Source* source = Source::Current()) source->CatchUp(reach);
     },
+    [](const InputNeeds& needs) {
+      if (Source* source = Source::Current()) source->SetNeeds(needs);
+    },
     [](std::int32_t code) {
-      const Source* source = Source::Current();
+      Source* source = Source::Current();
       return source == nullptr || source->IsDownNow(code);
     },
 };
@@ -66,6 +70,10 @@ void InjectIntoInputSource(const AbsoluteMove& move) {
 
 void CatchUpInputSource(CatchUpReach reach) {
   Operations().catchUp(reach);
+}
+
+void TellInputSourceNeeds(const InputNeeds& needs) {
+  Operations().setNeeds(needs);
 }
 
 bool InputSourceSaysDown(std::int32_t code) {

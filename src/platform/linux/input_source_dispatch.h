@@ -19,6 +19,7 @@ void InjectIntoInputSource(const AbsoluteMove& move);
 // Hands the events that have arrived to the hooks now, and a pointer moved without an event as a
 // move; as far as `reach` says.
 void CatchUpInputSource(CatchUpReach reach);
+void TellInputSourceNeeds(const InputNeeds& needs);
 // Whether the source's system (the X server, the kernel's devices) says the key or button is
 // down now; true when it cannot tell.
 bool InputSourceSaysDown(std::int32_t code);

@@ -206,13 +206,13 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
 
   auto entry = std::make_unique<Device>();
   entry->node = node;
-  entry->fd.Reset(::open(node, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!entry->fd.Valid()) {
+  entry->fd.reset(::open(node, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!entry->fd) {
     error = errno;
     return false;
   }
   libevdev* evdev = nullptr;
-  if (const int err = libevdev_new_from_fd(entry->fd.Get(), &evdev); err < 0) {
+  if (const int err = libevdev_new_from_fd(entry->fd.get(), &evdev); err < 0) {
     error = -err;
     return false;
   }
@@ -222,7 +222,7 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
   // libinput takes only what udev has classified, and waits half a second for udev before it
   // turns down any other device; where no udevd runs that would be every device.
   if (libinput_->Valid() && udev_device_get_is_initialized(device) > 0) {
-    entry->libinput = libinput_->Add(node, entry->fd.Get(), &entry->state);
+    entry->libinput = libinput_->Add(node, entry->fd.get(), &entry->state);
     if (entry->libinput != nullptr) {
       entry->viaLibinput = true;
       devices_.push_back(std::move(entry));
@@ -234,7 +234,7 @@ bool InputSource::AddDevice(udev_device* device, int& error) {
   entry->state.hiResHWheel = libevdev_has_event_code(evdev, EV_REL, REL_HWHEEL_HI_RES) != 0;
 
   Device* raw = entry.get();
-  entry->watch = std::make_unique<EventLoopWatch>(entry->fd.Get(), [this, raw] {
+  entry->watch = std::make_unique<EventLoopWatch>(entry->fd.get(), [this, raw] {
     if (!ReadDevice(*raw)) DropDevice(*raw);
   });
   devices_.push_back(std::move(entry));
@@ -415,7 +415,7 @@ bool InputSource::IsDownNow(std::int32_t code) const {
     }
     std::array<unsigned char, KEY_MAX / 8 + 1> bits{};
     // The kernel's own state of the device, not libevdev's copy of what was read.
-    if (::ioctl(device->fd.Get(), EVIOCGKEY(bits.size()), bits.data()) < 0) return true;
+    if (::ioctl(device->fd.get(), EVIOCGKEY(bits.size()), bits.data()) < 0) return true;
     if ((bits[*kernelCode / 8] & (1U << (*kernelCode % 8))) != 0) return true;
   }
   return false;

@@ -50,6 +50,9 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   // Hands every event the devices have ready to the procedures now, rather than at the event
   // loop's next turn. The kernel has nothing in flight and nothing to ask: any reach is the same.
   void CatchUp(CatchUpReach reach);
+  // Each device is read as its events come, and the pointer is the source's own: no need
+  // changes what reading costs.
+  void SetNeeds(const InputNeeds&) {}
 
   // Moves the source's pointer to a place given in the 0..65535 range of each axis over the
   // primary screen and reports the move before returning, as Windows does; the visible pointer

@@ -21,9 +21,9 @@ void Scroll(libinput_event_pointer* pointer, EventTranslator& translator, Device
                      LIBINPUT_POINTER_AXIS_SCROLL_HORIZONTAL};
   for (const libinput_pointer_axis axis : axes) {
     if (libinput_event_pointer_has_axis(pointer, axis) == 0) continue;
-    const double v120 =
-        wheel ? libinput_event_pointer_get_scroll_value_v120(pointer, axis)
-              : libinput_event_pointer_get_scroll_value(pointer, axis) * (120.0 / kScrollPerNotch);
+    const double v120 = wheel ? libinput_event_pointer_get_scroll_value_v120(pointer, axis)
+                              : libinput_event_pointer_get_scroll_value(pointer, axis) *
+                                    (kWheelNotch / kScrollPerNotch);
     const bool horizontal = axis == LIBINPUT_POINTER_AXIS_SCROLL_HORIZONTAL;
     translator.Scroll(state, horizontal, horizontal ? v120 : ForwardV120(v120));
   }

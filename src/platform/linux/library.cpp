@@ -7,6 +7,7 @@
 
 #include "platform/linux/program_folder.h"
 #include "platform/linux/system_error.h"
+#include "platform/log.h"
 
 namespace stickvane::platform {
 
@@ -27,7 +28,7 @@ std::unique_ptr<Library> Library::LoadFromProgramFolder(const std::string& fileN
     if (handle == nullptr) {
       // The user sees only that the library cannot be loaded; the reason is for whoever looks.
       // A broken library where one is expected is not passed over for a copy elsewhere.
-      LogFailure(::dlerror());
+      Log(::dlerror());
       return nullptr;
     }
     return std::unique_ptr<Library>(new Library(handle));

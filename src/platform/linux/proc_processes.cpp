@@ -9,13 +9,16 @@
 #include <set>
 #include <string_view>
 
-#include "platform/linux/evdev_handles.h"
+#include "platform/handle_owner.h"
+#include "platform/posix/unique_fd.h"
 
 namespace stickvane::platform {
 
 namespace {
 
 constexpr int kReadsOfANewProcess = 2;
+
+using DirOwner = HandleOwner<DIR*, ::closedir>;
 
 std::string LinkOf(const std::string& path) {
   char target[4096];
@@ -25,11 +28,11 @@ std::string LinkOf(const std::string& path) {
 
 // The whole of a file of /proc. A process that ends while it is read fails the read (ESRCH).
 bool ReadWhole(const std::string& path, std::string& text) {
-  const linux_input::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) return false;
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return false;
   char buffer[4096];
   for (;;) {
-    const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n == 0;
     text.append(buffer, static_cast<std::size_t>(n));
@@ -65,14 +68,13 @@ std::optional<RunningProcess> ProcProcesses::Read(const std::string& folder,
 
 std::vector<RunningProcess> ProcProcesses::Look() {
   std::set<int> seen;
-  if (DIR* proc = ::opendir(root_.c_str())) {
-    while (const dirent* entry = ::readdir(proc)) {
+  if (const DirOwner proc{::opendir(root_.c_str())}) {
+    while (const dirent* entry = ::readdir(proc.get())) {
       char* end = nullptr;
       const long pid = std::strtol(entry->d_name, &end, 10);
       if (end == entry->d_name || *end != '\0' || pid <= 0) continue;
       seen.insert(static_cast<int>(pid));
     }
-    ::closedir(proc);
   }
   std::erase_if(known_, [&](const auto& entry) { return !seen.contains(entry.first); });
   std::vector<RunningProcess> running;

@@ -1,9 +1,8 @@
 #include "platform/linux/system_error.h"
 
-#include <cstdio>
 #include <system_error>
 
-#include "platform/hook_watch.h"
+#include "platform/log.h"
 
 namespace stickvane::platform {
 
@@ -11,16 +10,8 @@ std::string SystemErrorText(int errnum) {
   return std::system_category().message(errnum);
 }
 
-void LogFailure(std::string_view what) {
-  WriteDebugLine("stickvane: " + std::string(what));
-}
-
 void LogSystemFailure(std::string_view what, int errnum) {
-  LogFailure(std::string(what) + ": " + SystemErrorText(errnum));
-}
-
-void WriteDebugLine(std::string_view line) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  Log(std::string(what) + ": " + SystemErrorText(errnum));
 }
 
 }  // namespace stickvane::platform

@@ -13,6 +13,7 @@
 #include "platform/linux/own_device_ids.h"
 #include "platform/linux/system_error.h"
 #include "platform/linux/uinput_device.h"
+#include "platform/log.h"
 
 namespace stickvane::platform {
 
@@ -47,7 +48,7 @@ bool UinputJoystick::Fail(const char* what, int errnum) {
   lastError_ = std::string(what) + ": " + SystemErrorText(errnum);
   // The user is told only that the joystick cannot be used; whoever started the program from a
   // terminal sees why (most often /dev/uinput missing or not writable for the user).
-  LogFailure(lastError_);
+  Log(lastError_);
   return false;
 }
 
@@ -55,12 +56,12 @@ bool UinputJoystick::Open() {
   if (uinput_) return true;
 
   linux_input::UniqueFd fd(::open(node_.c_str(), O_RDWR | O_CLOEXEC));
-  if (!fd.Valid()) {
+  if (!fd) {
     const int openError = errno;  // before building the message, which may allocate
     return Fail(("cannot open " + node_).c_str(), openError);
   }
 
-  if (const int err = CreateUinputDevice(Description(), fd.Get(), uinput_); err != 0)
+  if (const int err = CreateUinputDevice(Description(), fd.get(), uinput_); err != 0)
     return Fail(("cannot create the joystick through " + node_).c_str(), err);
   fd_ = std::move(fd);
   repeated_.Forget();

@@ -17,7 +17,7 @@ constexpr int kAbsoluteMax = 65535;
 bool UinputPointer::Open(const std::string& uinputNode) {
   if (uinput_) return true;
   linux_input::UniqueFd fd(::open(uinputNode.c_str(), O_RDWR | O_CLOEXEC));
-  if (!fd.Valid()) return false;
+  if (!fd) return false;
 
   // Absolute axes with a left button make a pointer of it, as a virtual machine's tablet is,
   // rather than a touch screen or a joystick.
@@ -29,7 +29,7 @@ bool UinputPointer::Open(const std::string& uinputNode) {
       kOwnDeviceVersion,
       {{EV_ABS, ABS_X, 0, kAbsoluteMax}, {EV_ABS, ABS_Y, 0, kAbsoluteMax}, {EV_KEY, BTN_LEFT}},
       {}};
-  if (CreateUinputDevice(description, fd.Get(), uinput_) != 0) return false;
+  if (CreateUinputDevice(description, fd.get(), uinput_) != 0) return false;
   fd_ = std::move(fd);
   return true;
 }

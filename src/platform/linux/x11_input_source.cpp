@@ -27,10 +27,10 @@ constexpr int kBatchEvents = 512;
 // After a small batch that emptied the connection, how long it is left alone. Moving the mouse
 // sends an event every millisecond or so, and a wake-up for each would cost more than the
 // events; a key or button waits at most this long, and the tick catches up on its own anyway.
-// After a larger batch it is watched on at once: during a flood a rest would let the server
+// Not while reports between ticks wait for the input: they are made when the loop has taken
+// it. After a larger batch it is watched on at once: during a flood a rest would let the server
 // pile events up for us.
 constexpr int kRestMs = 10;
-int gRestMs = kRestMs;
 constexpr int kRestAfterAtMost = 32;
 // The most a catch-up hands on before its round trip: far more than a tick's worth of the
 // fastest mouse, far less than a flood.
@@ -178,10 +178,6 @@ void InputSource::RefreshScreen() {
   positionStale_ = true;
 }
 
-void LimitRest(int ms) {
-  gRestMs = std::clamp(ms, 0, kRestMs);
-}
-
 void InputSource::ProcessBatch() {
   for (int handled = 0; handled < kBatchEvents; ++handled) {
     // xcb reads the connection a buffer at a time (4 KiB, some fifty events), and only once
@@ -194,7 +190,8 @@ void InputSource::ProcessBatch() {
       // for the other connection.
       if (xcb_connection_has_error(raw_)) XSync(rawDisplay_.get(), False);
       flooded_ = false;
-      if (handled > 0 && handled <= kRestAfterAtMost && gRestMs > 0) watch_->RestThenRun(gRestMs);
+      if (handled > 0 && handled <= kRestAfterAtMost && !needs_.reportWithinMs)
+        watch_->RestThenRun(kRestMs);
       return;
     }
     HandleRawEvent(*event.get());
@@ -211,10 +208,19 @@ xcb_generic_event_t* InputSource::NextRawEvent(bool read) {
   return read ? xcb_poll_for_event(raw_) : xcb_poll_for_queued_event(raw_);
 }
 
-void InputSource::ProcessQueued() {
-  while (xcb_generic_event_t* event = NextRawEvent(false)) {
-    const EventPtr owned(event);
-    HandleRawEvent(*event);
+bool InputSource::HandOnUpToBound(bool read) {
+  for (int handled = 0;; ++handled) {
+    EventPtr event(NextRawEvent(read));
+    if (!event) return true;
+    if (handled == kCatchUpEvents) {
+      // A flood outruns the program (or a round trip behind one read much of it): what is known
+      // goes on, and the batches between ticks take on the rest.
+      held_ = event.release();
+      flooded_ = true;
+      watch_->RunAgainSoon();
+      return false;
+    }
+    HandleRawEvent(*event.get());
   }
 }
 
@@ -250,25 +256,11 @@ void InputSource::CatchUp(CatchUpReach reach) {
   // while a watch rests, or when a round trip is asked for anyway, is a look of our own worth
   // its system calls.
   const bool readEvents = sentToo || !watch_->Watching();
-  for (int handled = 0;; ++handled) {
-    EventPtr event(NextRawEvent(readEvents));
-    if (!event) {
-      // Caught up with the connection itself: the server holds little for us.
-      if (readEvents) flooded_ = false;
-      break;
-    }
-    if (handled == kCatchUpEvents) {
-      // A flood outruns the program: the tick goes on with what is known, and the batches
-      // between ticks take on the rest.
-      held_ = event.release();
-      flooded_ = true;
-      watch_->RunAgainSoon();
-      return;
-    }
-    HandleRawEvent(*event.get());
-  }
+  if (!HandOnUpToBound(readEvents)) return;
+  // Caught up with the connection itself: the server holds little for us.
+  if (readEvents) flooded_ = false;
   // What moved the pointer stays pending, warps too.
-  if (reach == CatchUpReach::EventsOnly) return;
+  if (reach == CatchUpReach::Report && !needs_.placeMatters) return;
   // Behind a flood, the server answers only after everything it holds for us, which a round
   // trip would read into memory at once and hand on before the answer. The position waits
   // until the batches have caught up; the tick goes on with the last one.
@@ -277,10 +269,7 @@ void InputSource::CatchUp(CatchUpReach reach) {
   const bool warped = warps_ == nullptr || std::exchange(warpPending_, false) ||
                       (readEvents && warps_->TakeWarps());
   if (!sentToo && !motionPending_ && !warped && !positionStale_) return;
-  // The server answers after every event it sent before the request, and xcb queues those
-  // while it waits for the answer, so handling the queue hands all of them on.
-  const std::optional<win::POINT> position = QueryPointer();
-  ProcessQueued();
+  const std::optional<win::POINT> position = AskPointer();
   if (position) ReportMove(*position, motionPending_);
   motionPending_ = false;
   positionStale_ = false;
@@ -341,12 +330,13 @@ const InputSource::DeviceAxes& InputSource::AxesOf(int device) {
   return devices_[device] = axes;
 }
 
-std::optional<win::POINT> InputSource::QueryPointer(unsigned* buttonMask) const {
-  // On the raw events' connection: the answer comes after every event sent before it. Those
-  // wait in xcb's queue now, which the connection does not announce again; the caller hands
-  // them on (ProcessQueued, ProcessLeftoversSoon).
+std::optional<win::POINT> InputSource::AskPointer(unsigned* buttonMask) {
+  // On the raw events' connection: the answer comes after every event sent before it. xcb
+  // queues those while it waits for the answer, and the connection does not announce them
+  // again: they are handed on here.
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(raw_, xcb_query_pointer(raw_, root_), nullptr);
+  HandOnUpToBound(false);
   if (reply == nullptr) return std::nullopt;  // the connection broke; Xlib says so next
   const unsigned mask = reply->mask;
   const bool sameScreen = reply->same_screen != 0;
@@ -401,12 +391,11 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
   xcb_warp_pointer(raw_, XCB_NONE, static_cast<xcb_window_t>(root_), 0, 0, 0, 0,
                    static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   // The server handles the move before it answers the query, so the answer is its result (or
-  // where a grab confined the pointer).
-  if (const auto position = QueryPointer()) ReportMove(*position, true, win::LLMHF_INJECTED);
-  ProcessLeftoversSoon();
+  // where a grab confined the pointer); the events from before the move go first.
+  if (const auto position = AskPointer()) ReportMove(*position, true, win::LLMHF_INJECTED);
 }
 
-bool InputSource::IsDownNow(std::int32_t code) const {
+bool InputSource::IsDownNow(std::int32_t code) {
   Display* d = display_.get();
   unsigned buttonMask = 0;
   switch (code) {
@@ -424,9 +413,7 @@ bool InputSource::IsDownNow(std::int32_t code) const {
   }
   if (buttonMask != 0) {
     unsigned buttons = 0;
-    QueryPointer(&buttons);
-    // What the answer brought along is handed on soon, not left in Xlib's queue.
-    ProcessLeftoversSoon();
+    AskPointer(&buttons);
     return (buttons & buttonMask) != 0;
   }
   const std::optional<unsigned> kernelCode = KernelCodeOfSeenKey(code);
@@ -435,7 +422,6 @@ bool InputSource::IsDownNow(std::int32_t code) const {
   if (keycode > 255) return true;
   char keys[32] = {};
   XQueryKeymap(d, keys);
-  ProcessLeftoversSoon();
   return (static_cast<unsigned char>(keys[keycode / 8]) & (1U << (keycode % 8))) != 0;
 }
 

@@ -33,9 +33,6 @@
 
 namespace stickvane::platform::x11 {
 
-// The longest a small batch's rest keeps arrived events from the procedures (10 ms at most).
-void LimitRest(int ms);
-
 // Opens with the first registered procedure unless the X server cannot be reached or lacks
 // XInput 2.
 class InputSource : public RegisteredSource<InputSource> {
@@ -47,10 +44,13 @@ class InputSource : public RegisteredSource<InputSource> {
   // Hands every event that has arrived to the procedures, then reports the pointer's position
   // as a move if it changed or moved. Asks the server where the pointer is (one round trip) when
   // something moved it (input, a warp, a new screen), or always when `reach` is Sent, whose
-  // round trip also brings every event the server sent before it; never when it is EventsOnly,
-  // which leaves the move for the next. Under a flood that outruns the program it hands on a
-  // bounded part and leaves the rest to the event loop.
+  // round trip also brings every event the server sent before it; not for a report while the
+  // place does not matter, which leaves the move for the next. Under a flood that outruns the
+  // program it hands on a bounded part and leaves the rest to the event loop.
   void CatchUp(CatchUpReach reach);
+
+  // A small batch lets events gather only while no report waits for them between ticks.
+  void SetNeeds(const InputNeeds& needs) { needs_ = needs; }
 
   // Moves the pointer to a place on the primary screen given in the 0..65535 range of each
   // axis, and reports the move to the mouse procedures before returning, as Windows does.
@@ -58,7 +58,7 @@ class InputSource : public RegisteredSource<InputSource> {
 
   // Whether the server says the key or button is down now (one round trip); true when it cannot
   // tell.
-  bool IsDownNow(std::int32_t code) const;
+  bool IsDownNow(std::int32_t code);
 
  private:
   friend class RegisteredSource<InputSource>;
@@ -73,8 +73,10 @@ class InputSource : public RegisteredSource<InputSource> {
 
   // One turn of the event loop's: a bounded batch of raw events.
   void ProcessBatch();
-  // Every raw event xcb has already read, without reading more.
-  void ProcessQueued();
+  // Hands on the raw events xcb has already read (and with `read`, what reading the connection
+  // brings), up to the catch-up's bound; false when it stopped there with more to come, which
+  // the event loop's batches then take on.
+  bool HandOnUpToBound(bool read);
   // The next raw event xcb has read; with `read`, reading the connection once if it has none.
   xcb_generic_event_t* NextRawEvent(bool read);
   void HandleRawEvent(const xcb_generic_event_t& event);
@@ -95,12 +97,13 @@ class InputSource : public RegisteredSource<InputSource> {
   void HandleButton(unsigned button, bool down);
   void HandleKey(unsigned keycode, bool down);
   void RefreshScreen();
-  // Events read into xcb's queue by a round trip are not announced by the connection.
+  // Events read into xcb's queue while the source opened are not announced by the connection.
   void ProcessLeftoversSoon() const;
-  // Where the pointer is now, relative to the primary screen; nothing when it is on another X
-  // screen.
-  // With `buttonMask`, the buttons held too (as core masks), wherever the pointer is.
-  std::optional<win::POINT> QueryPointer(unsigned* buttonMask = nullptr) const;
+  // Asks the server where the pointer is now, relative to the primary screen; nothing when it is
+  // on another X screen. With `buttonMask`, the buttons held too (as core masks), wherever the
+  // pointer is. The answer comes after every event the server sent before it, and those are
+  // handed on before this returns, as far as HandOnUpToBound goes.
+  std::optional<win::POINT> AskPointer(unsigned* buttonMask = nullptr);
   // Reports a position as a move: always, or only when it differs from the last one reported.
   void ReportMove(win::POINT position, bool always, win::DWORD flags = 0);
 
@@ -120,7 +123,7 @@ class InputSource : public RegisteredSource<InputSource> {
   ScreenRect primary_;
   std::optional<win::POINT> lastReported_;
   // Raw motion carries device units, not a position: it only marks that the pointer moved,
-  // and the next catch-up that asks the server (any but EventsOnly) reads where to.
+  // and the next catch-up that asks the server (any that needs the place) reads where to.
   bool motionPending_ = false;
   std::unordered_map<int, DeviceAxes> devices_;
   AbsolutePlaces absolutePlaces_;
@@ -129,6 +132,7 @@ class InputSource : public RegisteredSource<InputSource> {
   // The last batch or catch-up ended at its bound with events still coming: the program is
   // behind a flood, and a round trip would wait for everything the server holds for it.
   bool flooded_ = false;
+  InputNeeds needs_;
   KeyMessages keyMessages_;
 };
 

@@ -11,6 +11,7 @@
 #include <streambuf>
 
 #include "platform/file_io_parts.h"
+#include "platform/posix/unique_fd.h"
 #include "platform/utf8_path.h"
 
 namespace stickvane::platform {
@@ -18,35 +19,6 @@ namespace stickvane::platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() { Close(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  int Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 // Reads the descriptor through a small buffer; a failed read throws, which the stream turns
 // into its bad state.
@@ -68,7 +40,7 @@ class DescriptorBuffer : public std::streambuf {
   }
 
  private:
-  Descriptor fd_;
+  UniqueFd fd_;
   char buffer_[4096];
 };
 
@@ -101,8 +73,8 @@ bool MayReplace(const struct stat& old, const fs::path& target) {
 // The folder entry of the rename reaches the disk too; a folder that cannot be synced (some
 // file systems refuse) does not undo a save that has happened.
 void SyncFolder(const fs::path& folder) {
-  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
+  UniqueFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir) ::fsync(dir.get());
 }
 
 }  // namespace
@@ -112,7 +84,7 @@ OpenedFile OpenRegularFile(const fs::path& path) {
   // on what was opened, not on the name, which may have changed in between.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return {nullptr, "The file cannot be opened for reading."};
-  Descriptor owner(fd);
+  UniqueFd owner(fd);
   struct stat status {};
   if (::fstat(fd, &status) != 0) return {nullptr, "The file cannot be opened for reading."};
   if (!S_ISREG(status.st_mode)) return {nullptr, "It is not a regular file."};
@@ -120,7 +92,7 @@ OpenedFile OpenRegularFile(const fs::path& path) {
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return {nullptr, "The file cannot be opened for reading."};
   }
-  return {std::make_unique<DescriptorStream>(owner.Release()), {}};
+  return {std::make_unique<DescriptorStream>(owner.release()), {}};
 }
 
 bool ReplaceFileContents(const fs::path& path, std::string_view text) {
@@ -133,14 +105,14 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
     detail::RemoveStaleTemporaries(target);
 
     std::random_device random;
-    Descriptor file;
-    for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
+    UniqueFd file;
+    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
       temporary = target;
       temporary.replace_filename(PathFromUtf8(TemporaryNameFor(target, random())));
-      file.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-      if (!file.valid() && errno != EEXIST) break;
+      file.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (!file && errno != EEXIST) break;
     }
-    if (!file.valid()) {
+    if (!file) {
       temporary.clear();
       return false;
     }

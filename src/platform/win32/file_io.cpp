@@ -62,7 +62,7 @@ bool Replaceable(const fs::path& target) {
   UniqueHandle probe(CreateFileW(target.c_str(), DELETE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return probe.valid() || !BrieflyHeld(GetLastError());
+  return static_cast<bool>(probe) || !BrieflyHeld(GetLastError());
 }
 
 // A pause of the thread that owns the low-level hooks: the system's calls of them (sent
@@ -151,7 +151,7 @@ OpenedFile OpenRegularFile(const fs::path& path) {
   UniqueHandle handle(CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!handle.valid()) return {nullptr, "The file cannot be opened for reading."};
+  if (!handle) return {nullptr, "The file cannot be opened for reading."};
   if (GetFileType(handle.get()) != FILE_TYPE_DISK) return {nullptr, "It is not a regular file."};
   return {std::make_unique<HandleStream>(handle.release()), {}};
 }
@@ -170,14 +170,14 @@ bool ReplaceFileContents(const fs::path& path, std::string_view text) {
 
     std::random_device random;
     UniqueHandle file;
-    for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
+    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
       temporary = target;
       temporary.replace_filename(PathFromUtf8(TemporaryNameFor(target, random())));
-      file.Reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
-      if (!file.valid() && GetLastError() != ERROR_FILE_EXISTS) break;
+      if (!file && GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (!file.valid()) return false;
+    if (!file) return false;
     bool good = WriteAll(file.get(), text);
     good = good && FlushFileBuffers(file.get()) != FALSE;
     good = file.Close() && good;

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace stickvane::platform {
 
 std::optional<CursorPoint> CursorPosition() {
@@ -11,12 +9,6 @@ std::optional<CursorPoint> CursorPosition() {
   POINT point{};
   if (!GetCursorPos(&point)) return std::nullopt;
   return CursorPoint{point.x, point.y};
-}
-
-void WriteDebugLine(std::string_view line) {
-  std::string text(line);
-  text += '\n';
-  OutputDebugStringA(text.c_str());
 }
 
 }  // namespace stickvane::platform

@@ -4,20 +4,29 @@
 // with windows.h macros.
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/win32/press_counting.h"
 #include "platform/win32/system_error.h"
 
 namespace stickvane::platform {
 
-namespace {
-
 // The library's hook and the program's own that counts presses beside it.
-struct HookPair {
+struct InstalledHook::Installed {
+  Installed(HHOOK libraryHook, void* countingHook) : library(libraryHook), counting(countingHook) {}
+  ~Installed() {
+    RemovePressCounting(counting);
+    UnhookWindowsHookEx(library);
+  }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
   HHOOK library;
   void* counting;
 };
 
-}  // namespace
+InstalledHook::InstalledHook(std::unique_ptr<Installed> installed)
+    : installed_(std::move(installed)) {}
+InstalledHook::~InstalledHook() = default;
 
 std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookProc procedure,
                                                       const Library& library) {
@@ -38,21 +47,15 @@ std::unique_ptr<InstalledHook> InstalledHook::Install(HookKind kind, hook::HookP
   if (counting == nullptr) {
     LogSystemFailure("cannot install the hook that counts presses", GetLastError());
   }
-  return std::unique_ptr<InstalledHook>(new InstalledHook(kind, new HookPair{handle, counting}));
-}
-
-InstalledHook::~InstalledHook() {
-  const auto* hooks = static_cast<HookPair*>(handle_);
-  RemovePressCounting(hooks->counting);
-  UnhookWindowsHookEx(hooks->library);
-  delete hooks;
+  return std::unique_ptr<InstalledHook>(
+      new InstalledHook(std::make_unique<Installed>(handle, counting)));
 }
 
 // The system calls the procedures whenever the thread looks at its messages, so nothing has
 // been held back.
 void CatchUpInput(CatchUpReach) {}
 
-// The system calls the procedures as the events arrive.
-void LimitInputDelay(int) {}
+// The system calls the procedures as the events arrive, whatever the program needs.
+void SetInputNeeds(const InputNeeds&) {}
 
 }  // namespace stickvane::platform

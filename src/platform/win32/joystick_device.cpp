@@ -22,15 +22,15 @@ class DriverJoystick final : public JoystickDevice {
     const HANDLE handle = CreateFileA(kControlDevicePath, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, 0, nullptr);
     const DWORD error = GetLastError();
-    device_.Reset(handle);
-    if (device_.valid()) return true;
+    device_.reset(handle);
+    if (device_) return true;
     // Most often the driver is not installed or not started (error 2).
     LogSystemFailure("cannot open the joystick's control device", error);
     return false;
   }
 
   bool Send(const JoystickReport& report) override {
-    if (!device_.valid()) return false;
+    if (!device_) return false;
     DWORD returned = 0;
     // The input buffer is only read; the signature takes a non-const pointer.
     if (DeviceIoControl(device_.get(), kSetStateRequest, const_cast<JoystickReport*>(&report),

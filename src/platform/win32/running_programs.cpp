@@ -12,7 +12,7 @@ namespace stickvane::platform {
 std::vector<RunningProcess> RunningProcesses() {
   std::vector<RunningProcess> running;
   UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!snapshot.valid()) return running;
+  if (!snapshot) return running;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/log.h"
+
 namespace stickvane::platform {
 
 std::string SystemErrorText(unsigned long error) {
@@ -17,12 +19,7 @@ std::string SystemErrorText(unsigned long error) {
 }
 
 void LogSystemFailure(std::string_view what, unsigned long error) {
-  std::string line = "stickvane: ";
-  line += what;
-  line += ": ";
-  line += SystemErrorText(error);
-  line += '\n';
-  OutputDebugStringA(line.c_str());
+  Log(std::string(what) + ": " + SystemErrorText(error));
 }
 
 }  // namespace stickvane::platform

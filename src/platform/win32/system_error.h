@@ -1,7 +1,6 @@
 #pragma once
 // The system's own words for a failure. The user is told what the program's messages say; the
-// reason goes to the debugger output (OutputDebugStringA), where a developer or a tool such as
-// DebugView reads it, never to a file.
+// reason goes to the log (platform/log.h).
 #include <string>
 #include <string_view>
 
@@ -11,8 +10,8 @@ namespace stickvane::platform {
 // file specified. (error 2)"); the number alone where the system has no words for it.
 std::string SystemErrorText(unsigned long error);
 
-// "stickvane: <what>: <text> (error <number>)" on the debugger output. Read GetLastError into a
-// variable before building `what`: building a string may change it.
+// "stickvane: <what>: <text> (error <number>)" in the log. Read GetLastError into a variable
+// before building `what`: building a string may change it.
 void LogSystemFailure(std::string_view what, unsigned long error);
 
 }  // namespace stickvane::platform

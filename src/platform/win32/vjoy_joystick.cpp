@@ -6,7 +6,8 @@
 #include <string>
 
 #include "emulation/joystick_report.h"
-#include "platform/hook_watch.h"
+#include "platform/handle_owner.h"
+#include "platform/log.h"
 #include "platform/win32/module_loading.h"
 #include "platform/win32/system_error.h"
 #include "platform/win32/vjoy_api.h"
@@ -74,20 +75,19 @@ class VJoyJoystick final : public JoystickDevice {
   ~VJoyJoystick() override {
     // Free again for another feeder or the next start.
     if (device_ != 0) api_.relinquish(device_);
-    if (module_ != nullptr) FreeLibrary(module_);
   }
 
   bool Open() override {
     if (!LoadInterface()) return false;
     if (!api_.enabled()) {
-      WriteDebugLine("Stickvane: vJoy is installed but not enabled");
+      Log("vJoy is installed but not enabled");
       return false;
     }
     for (UINT device = vjoy::kFirstDevice; device <= vjoy::kLastDevice; ++device) {
       if (Take(device)) return true;
     }
-    WriteDebugLine("Stickvane: no vJoy device is free with the axes X, Y, Z and Rz and " +
-                   std::to_string(kButtonsNeeded) + " buttons");
+    Log("no vJoy device is free with the axes X, Y, Z and Rz and " +
+        std::to_string(kButtonsNeeded) + " buttons");
     return false;
   }
 
@@ -106,7 +106,7 @@ class VJoyJoystick final : public JoystickDevice {
       if (report.Digital[button] != 0) position.lButtons |= 1L << button;
     }
     if (api_.update(device_, &position)) return true;
-    WriteDebugLine("Stickvane: vJoy device " + std::to_string(device_) + " refused a report");
+    Log("vJoy device " + std::to_string(device_) + " refused a report");
     return false;
   }
 
@@ -115,24 +115,23 @@ class VJoyJoystick final : public JoystickDevice {
     // Without the program's own folder a bare name would be searched for, the current folder
     // included.
     const std::wstring folder = ProgramFolder();
-    module_ = folder.empty() ? nullptr : LoadModuleAt(folder + kLibraryName);
-    if (module_ == nullptr) {
+    if (!folder.empty()) module_.reset(LoadModuleAt(folder + kLibraryName));
+    if (!module_) {
       const std::wstring installed = InstalledVJoyLibrary();
       if (installed.empty()) {
-        WriteDebugLine(
-            "Stickvane: no vJoyInterface.dll beside the program, and vJoy is not "
+        Log("no vJoyInterface.dll beside the program, and vJoy is not "
             "installed");
         return false;
       }
-      module_ = LoadModuleAt(installed);
-      if (module_ == nullptr) {
+      module_.reset(LoadModuleAt(installed));
+      if (!module_) {
         LogSystemFailure("cannot load vJoy's vJoyInterface.dll", GetLastError());
         return false;
       }
     }
     std::string missing;
-    if (!api_.Take(module_, missing)) {
-      WriteDebugLine("Stickvane: vJoyInterface.dll lacks " + missing);
+    if (!api_.Take(module_.get(), missing)) {
+      Log("vJoyInterface.dll lacks " + missing);
       return false;
     }
     return true;
@@ -142,28 +141,28 @@ class VJoyJoystick final : public JoystickDevice {
   bool Take(UINT device) {
     const vjoy::Status status = api_.status(device);
     if (status != vjoy::kFree && status != vjoy::kOwn) return false;
-    const std::string name = "Stickvane: vJoy device " + std::to_string(device);
+    const std::string name = "vJoy device " + std::to_string(device);
     for (std::size_t n = 0; n < kAxes.size(); ++n) {
       if (!api_.axisExists(device, kAxes[n]) || !api_.axisMin(device, kAxes[n], &minimum_[n]) ||
           !api_.axisMax(device, kAxes[n], &maximum_[n])) {
-        WriteDebugLine(name + " lacks an axis of X, Y, Z and Rz; passed over");
+        Log(name + " lacks an axis of X, Y, Z and Rz; passed over");
         return false;
       }
     }
     if (api_.buttons(device) < kButtonsNeeded) {
-      WriteDebugLine(name + " has fewer than " + std::to_string(kButtonsNeeded) +
-                     " buttons; passed over");
+      Log(name + " has fewer than " + std::to_string(kButtonsNeeded) + " buttons; passed over");
       return false;
     }
     if (status == vjoy::kFree && !api_.acquire(device)) {
-      WriteDebugLine(name + " could not be acquired; passed over");
+      Log(name + " could not be acquired; passed over");
       return false;
     }
     device_ = device;
     return true;
   }
 
-  HMODULE module_ = nullptr;
+  // Goes after the device is relinquished, which calls into it.
+  HandleOwner<HMODULE, FreeLibrary> module_;
   Api api_;
   UINT device_ = 0;  // 0: none acquired
   std::array<LONG, 4> minimum_{};
@@ -179,11 +178,13 @@ LONG VJoyAxisValue(std::int32_t value, LONG minimum, LONG maximum) {
 }
 
 std::wstring InstalledVJoyLibrary() {
-  HKEY uninstall = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &uninstall) !=
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &opened) !=
       ERROR_SUCCESS) {
     return {};
   }
+  const HandleOwner<HKEY, RegCloseKey> key(opened);
+  const HKEY uninstall = key.get();
   std::wstring found;
   wchar_t name[256];
   for (DWORD index = 0; found.empty(); ++index) {
@@ -199,7 +200,6 @@ std::wstring InstalledVJoyLibrary() {
     if (folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
     found = folder + L"x64\\" + kLibraryName;
   }
-  RegCloseKey(uninstall);
   return found;
 }
 
