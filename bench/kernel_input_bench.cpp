@@ -18,8 +18,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 
 using stickvane::platform::HookKind;
-using stickvane::platform::evdev::DeviceState;
+using stickvane::platform::evdev::EvdevDeviceState;
 using stickvane::platform::evdev::EventTranslator;
+using stickvane::platform::evdev::LibinputDeviceState;
 using stickvane::platform::evdev::RecordSink;
 
 class HookSink final : public RecordSink {
@@ -52,7 +53,7 @@ void BM_KernelMouseFrame(benchmark::State& state) {
   HookSink sink;
   EventTranslator translator(sink);
   translator.SetScreenSize(1920, 1080);
-  DeviceState mouse;
+  EvdevDeviceState mouse;
   int step = 3;
   const long before = gAllocations;
   for (auto _ : state) {
@@ -68,7 +69,7 @@ BENCHMARK(BM_KernelMouseFrame);
 void BM_KernelKey(benchmark::State& state) {
   HookSink sink;
   EventTranslator translator(sink);
-  DeviceState keyboard;
+  EvdevDeviceState keyboard;
   bool down = false;
   const long before = gAllocations;
   for (auto _ : state) {
@@ -84,7 +85,7 @@ void BM_LibinputMotion(benchmark::State& state) {
   HookSink sink;
   EventTranslator translator(sink);
   translator.SetScreenSize(1920, 1080);
-  DeviceState touchpad;
+  LibinputDeviceState touchpad;
   double step = 2.75;
   const long before = gAllocations;
   for (auto _ : state) {
@@ -98,7 +99,7 @@ BENCHMARK(BM_LibinputMotion);
 void BM_LibinputScroll(benchmark::State& state) {
   HookSink sink;
   EventTranslator translator(sink);
-  DeviceState touchpad;
+  LibinputDeviceState touchpad;
   const long before = gAllocations;
   for (auto _ : state) translator.Scroll(touchpad, false, 15.0);  // a notch every 8th
   ReportAllocations(state, before);

@@ -24,15 +24,21 @@ class NoPointer final : public PointerInjector {
   void MoveAbsolute(const AbsoluteMove&) override {}
 };
 
-// shaped: every axis with a deadzone and a curve other than 1.0 (pow on every axis), as
-// BM_EmulationTick/1; BM_EmulationTick/0 is the tick at the neutral values.
-void BM_EmulationTick(benchmark::State& state) {
+// The record a tick reads: a 1920 x 1080 screen, the pointer off the middle, the wheel in it.
+InputStatus TickRecord() {
   InputStatus status{};
   status.ScreenWidth = 1920;
   status.ScreenHeight = 1080;
   status.NormX = 0.3;
   status.NormY = 0.7;
   status.NormWheel = 0.5;
+  return status;
+}
+
+// shaped: every axis with a deadzone and a curve other than 1.0 (pow on every axis), as
+// BM_EmulationTick/1; BM_EmulationTick/0 is the tick at the neutral values.
+void BM_EmulationTick(benchmark::State& state) {
+  InputStatus status = TickRecord();
   EmulationState emulation;
   CompileSettings(DefaultPreset(), emulation.tables, status);
   if (state.range(0) != 0) {
@@ -57,12 +63,7 @@ BENCHMARK(BM_EmulationTick)->ArgName("shaped")->Arg(0)->Arg(1);
 // The tick in each stick mode (0 pointer, 1 hold, 2 spring), with a minimum on every axis and
 // 20 ms of smoothing in the two motion modes, and some motion every tick.
 void BM_StickModeTick(benchmark::State& state) {
-  InputStatus status{};
-  status.ScreenWidth = 1920;
-  status.ScreenHeight = 1080;
-  status.NormX = 0.3;
-  status.NormY = 0.7;
-  status.NormWheel = 0.5;
+  InputStatus status = TickRecord();
   EmulationState emulation;
   CompileSettings(DefaultPreset(), emulation.tables, status);
   ResponseSettings response;

@@ -18,6 +18,16 @@ namespace stickvane::test {
 
 using ReportBytes = std::array<std::uint8_t, sizeof(JoystickReport)>;
 
+// The pointer at (x, y) of a 1920 x 1080 primary screen, as the mouse hook records it.
+inline void PlacePointer(InputStatus& status, std::int32_t x, std::int32_t y) {
+  status.ScreenWidth = 1920;
+  status.ScreenHeight = 1080;
+  status.MouseX = x;
+  status.MouseY = y;
+  status.NormX = static_cast<double>(x) / status.ScreenWidth;
+  status.NormY = static_cast<double>(y) / status.ScreenHeight;
+}
+
 inline ReportBytes BytesOf(const JoystickReport& report) {
   ReportBytes bytes{};
   std::memcpy(bytes.data(), &report, bytes.size());

@@ -26,12 +26,7 @@ constexpr int kKeyA = 65;
 class EmulationTickTest : public testing::Test {
  protected:
   EmulationTickTest() {
-    status.ScreenWidth = 1920;
-    status.ScreenHeight = 1080;
-    status.MouseX = 480;
-    status.MouseY = 540;
-    status.NormX = 0.25;
-    status.NormY = 0.5;
+    test::PlacePointer(status, 480, 540);  // NormX 0.25, NormY 0.5
     status.NormWheel = 0.5;
   }
 

@@ -24,8 +24,6 @@ constexpr int kPause = 19;
 class PauseKeyTest : public testing::Test {
  protected:
   PauseKeyTest() {
-    status.ScreenWidth = 1920;
-    status.ScreenHeight = 1080;
     MovePointer(480, 270);
     status.NormWheel = 0.25;
     state.tables.weights[0][0][0] = 1.0;  // roll from mouse X
@@ -48,12 +46,7 @@ class PauseKeyTest : public testing::Test {
     ++pausePresses;
     Tick();
   }
-  void MovePointer(std::int32_t x, std::int32_t y) {
-    status.MouseX = x;
-    status.MouseY = y;
-    status.NormX = static_cast<double>(x) / status.ScreenWidth;
-    status.NormY = static_cast<double>(y) / status.ScreenHeight;
-  }
+  void MovePointer(std::int32_t x, std::int32_t y) { test::PlacePointer(status, x, y); }
   std::vector<std::int32_t> Axes() const {
     const JoystickReport& r = channel.Report();
     return {Value(r.Analog[0]), Value(r.Analog[1]), Value(r.Analog[2]), Value(r.Analog[3])};

@@ -187,7 +187,7 @@ class TranslatorTest : public ::testing::Test {
  protected:
   TranslatorTest() { translator.SetScreenSize(1920, 1080); }
 
-  void Send(unsigned type, unsigned code, int value, DeviceState* device = nullptr) {
+  void Send(unsigned type, unsigned code, int value, EvdevDeviceState* device = nullptr) {
     input_event event{};
     event.type = static_cast<std::uint16_t>(type);
     event.code = static_cast<std::uint16_t>(code);
@@ -206,7 +206,8 @@ class TranslatorTest : public ::testing::Test {
 
   Recorder recorder;
   EventTranslator translator{recorder};
-  DeviceState mouse;
+  EvdevDeviceState mouse;
+  LibinputDeviceState pointer;  // a device libinput reads
 };
 
 TEST_F(TranslatorTest, PointerStartsInTheMiddleAndSumsOneFrameIntoOneMove) {
@@ -273,7 +274,7 @@ TEST_F(TranslatorTest, SmallerScreenPullsThePointerInAndReCentringMovesItAtOnce)
 TEST(TranslatorScreenTest, UnknownScreenKeepsThePointerAtTheOriginUntilOneIsKnown) {
   Recorder recorder;
   EventTranslator translator(recorder);
-  DeviceState device;
+  EvdevDeviceState device;
   input_event event{};
   event.type = EV_REL;
   event.code = REL_X;
@@ -351,7 +352,7 @@ TEST_F(TranslatorTest, WheelNotchesAre120EachAndHighResolutionTurnsAreSummedToNo
   EXPECT_EQ(Delta(recorder.records[3]), 120);
 
   // A smooth wheel says each notch twice: in parts of 1/120, and as a whole notch.
-  DeviceState smooth;
+  EvdevDeviceState smooth;
   smooth.hiResWheel = true;
   smooth.hiResHWheel = true;
   recorder.records.clear();
@@ -393,7 +394,7 @@ TEST_F(TranslatorTest, LibinputMotionMovesThePointerInWholePixelsAndTheStickByIt
       {-3000, 0, -1500, 0, 0, 538, 2},    // held inside the screen
   };
   for (const Step& s : steps) {
-    translator.PointerMotion(mouse, s.dx, s.dy, s.rawDx, s.rawDy);
+    translator.PointerMotion(pointer, s.dx, s.dy, s.rawDx, s.rawDy);
     EXPECT_EQ(translator.Position().x, s.x) << s.dx;
     EXPECT_EQ(translator.Position().y, s.y) << s.dy;
     EXPECT_EQ(recorder.records.size(), s.moves) << s.dx;
@@ -402,7 +403,7 @@ TEST_F(TranslatorTest, LibinputMotionMovesThePointerInWholePixelsAndTheStickByIt
   EXPECT_DOUBLE_EQ(recorder.motionY, -1);
 
   // A pen: its first place after coming near is a jump, not motion; then the differences are.
-  DeviceState pen;
+  LibinputDeviceState pen;
   recorder.motionX = recorder.motionY = 0;
   translator.PointerAt(pen, 100.7, 200.2);
   EXPECT_EQ(translator.Position().x, 100);
@@ -418,12 +419,12 @@ TEST_F(TranslatorTest, LibinputMotionMovesThePointerInWholePixelsAndTheStickByIt
 }
 
 TEST_F(TranslatorTest, LibinputScrollingBecomesWholeNotchesAndHeldKeysAreLetGo) {
-  translator.Scroll(mouse, false, 60);
+  translator.Scroll(pointer, false, 60);
   EXPECT_TRUE(recorder.records.empty());
-  translator.Scroll(mouse, false, 90);    // 150: one notch, 30 carried
-  translator.Scroll(mouse, false, -270);  // -240: two back
-  translator.Scroll(mouse, true, 125);
-  translator.Scroll(mouse, false, 1e300);  // capped, as the kernel's are
+  translator.Scroll(pointer, false, 90);    // 150: one notch, 30 carried
+  translator.Scroll(pointer, false, -270);  // -240: two back
+  translator.Scroll(pointer, true, 125);
+  translator.Scroll(pointer, false, 1e300);  // capped, as the kernel's are
   ASSERT_EQ(recorder.records.size(), 4u);
   EXPECT_EQ(recorder.records[0].message, win::WM_MOUSEWHEEL);
   EXPECT_EQ(Delta(recorder.records[0]), 120);
@@ -433,26 +434,26 @@ TEST_F(TranslatorTest, LibinputScrollingBecomesWholeNotchesAndHeldKeysAreLetGo) 
   EXPECT_EQ(Delta(recorder.records[3]), 273 * 120);
 
   recorder.records.clear();
-  translator.KeyChange(mouse, BTN_LEFT, true);
-  translator.KeyChange(mouse, KEY_Q, true);
-  translator.KeyChange(mouse, KEY_W, true);
-  translator.KeyChange(mouse, KEY_W, false);
-  translator.KeyChange(mouse, KEY_MAX + 1, true);  // no such key: passed over
+  translator.KeyChange(pointer, BTN_LEFT, true);
+  translator.KeyChange(pointer, KEY_Q, true);
+  translator.KeyChange(pointer, KEY_W, true);
+  translator.KeyChange(pointer, KEY_W, false);
+  translator.KeyChange(pointer, KEY_MAX + 1, true);  // no such key: passed over
   ASSERT_EQ(recorder.records.size(), 4u);
   EXPECT_EQ(recorder.records[0].message, win::WM_LBUTTONDOWN);
   EXPECT_EQ(recorder.records[1].key.vkCode, 'Q');
   recorder.records.clear();
-  translator.ReleaseHeld(mouse);
+  translator.ReleaseHeld(pointer);
   ASSERT_EQ(recorder.records.size(), 2u);  // in the order of their codes: keys first
   EXPECT_EQ(recorder.records[0].message, win::WM_KEYUP);
   EXPECT_EQ(recorder.records[0].key.vkCode, 'Q');
   EXPECT_EQ(recorder.records[1].message, win::WM_LBUTTONUP);
-  translator.ReleaseHeld(mouse);
+  translator.ReleaseHeld(pointer);
   EXPECT_EQ(recorder.records.size(), 2u);
 }
 
 TEST_F(TranslatorTest, KeysBecomeKeyboardRecordsWithTheMessagesWindowsSends) {
-  DeviceState keyboard;
+  EvdevDeviceState keyboard;
   Send(EV_KEY, KEY_A, 1, &keyboard);
   Send(EV_KEY, KEY_A, 2, &keyboard);  // the keyboard's repeat: down again, as on Windows
   Send(EV_KEY, KEY_A, 0, &keyboard);

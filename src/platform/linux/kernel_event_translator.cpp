@@ -41,7 +41,7 @@ int EventTranslator::ClampY(std::int64_t y) const {
   return static_cast<int>(std::clamp<std::int64_t>(y, 0, std::max(height_ - 1, 0)));
 }
 
-void EventTranslator::Feed(DeviceState& device, const input_event& event) {
+void EventTranslator::Feed(EvdevDeviceState& device, const input_event& event) {
   switch (event.type) {
     case EV_REL:
       HandleRelative(device, event.code, event.value);
@@ -59,12 +59,12 @@ void EventTranslator::Feed(DeviceState& device, const input_event& event) {
   }
 }
 
-void EventTranslator::DropFrame(DeviceState& device) {
+void EventTranslator::DropFrame(EvdevDeviceState& device) {
   device.pendingX = 0;
   device.pendingY = 0;
 }
 
-void EventTranslator::HandleRelative(DeviceState& device, unsigned code, int value) {
+void EventTranslator::HandleRelative(EvdevDeviceState& device, unsigned code, int value) {
   switch (code) {
     case REL_X:
       device.pendingX += value;
@@ -107,7 +107,7 @@ void EventTranslator::DeliverWheel(unsigned message, int notches) {
   sink_.Deliver(HookKind::Mouse, message, &record);
 }
 
-void EventTranslator::FlushMotion(DeviceState& device) {
+void EventTranslator::FlushMotion(EvdevDeviceState& device) {
   if (device.pendingX == 0 && device.pendingY == 0) return;
   sink_.Motion(static_cast<double>(device.pendingX), static_cast<double>(device.pendingY));
   position_ = {ClampX(position_.x + device.pendingX), ClampY(position_.y + device.pendingY)};
@@ -116,7 +116,7 @@ void EventTranslator::FlushMotion(DeviceState& device) {
   DeliverMove(0);
 }
 
-void EventTranslator::PointerMotion(DeviceState& device, double dx, double dy, double rawDx,
+void EventTranslator::PointerMotion(LibinputDeviceState& device, double dx, double dy, double rawDx,
                                     double rawDy) {
   if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(rawDx) || !std::isfinite(rawDy)) {
     return;
@@ -136,7 +136,7 @@ void EventTranslator::PointerMotion(DeviceState& device, double dx, double dy, d
   DeliverMove(0);
 }
 
-void EventTranslator::PointerAt(DeviceState& device, double x, double y) {
+void EventTranslator::PointerAt(LibinputDeviceState& device, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   if (device.penPlaced) sink_.Motion(x - device.penX, y - device.penY);
   device.penPlaced = true;
@@ -149,13 +149,13 @@ void EventTranslator::PointerAt(DeviceState& device, double x, double y) {
   DeliverMove(0);
 }
 
-void EventTranslator::KeyChange(DeviceState& device, unsigned code, bool down) {
+void EventTranslator::KeyChange(LibinputDeviceState& device, unsigned code, bool down) {
   if (code >= KEY_CNT) return;
   device.held.set(code, down);
   HandleKey(code, down ? 1 : 0);
 }
 
-void EventTranslator::Scroll(DeviceState& device, bool horizontal, double v120) {
+void EventTranslator::Scroll(LibinputDeviceState& device, bool horizontal, double v120) {
   if (!std::isfinite(v120)) return;
   double& remainder = horizontal ? device.hscrollRemainder : device.scrollRemainder;
   // Far more than the most notches a record carries, and small enough to leave the remainder
@@ -167,7 +167,7 @@ void EventTranslator::Scroll(DeviceState& device, bool horizontal, double v120) 
                static_cast<int>(std::clamp(notches, -1e6, 1e6)));
 }
 
-void EventTranslator::ReleaseHeld(DeviceState& device) {
+void EventTranslator::ReleaseHeld(LibinputDeviceState& device) {
   for (unsigned code = 0; code < KEY_CNT; ++code) {
     if (device.held.test(code)) KeyChange(device, code, false);
   }

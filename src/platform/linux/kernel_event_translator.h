@@ -29,8 +29,8 @@ class RecordSink {
   ~RecordSink() = default;
 };
 
-// What one device's events leave for the next ones.
-struct DeviceState {
+// What one device's kernel events leave for the next ones.
+struct EvdevDeviceState {
   // The device reports the high-resolution wheel, so its plain wheel events repeat what the
   // high-resolution ones already said.
   bool hiResWheel = false;
@@ -41,10 +41,12 @@ struct DeviceState {
   // High-resolution turns short of a whole notch, in 1/120 notch.
   int wheelRemainder = 0;
   int hwheelRemainder = 0;
+};
 
-  // Read through libinput: motion short of a whole pixel, scrolling short of a notch (in
-  // 1/120 notch), a pen's last place (for its motion), and the keys and buttons held down, let
-  // go when the device goes.
+// What one device's libinput events leave for the next ones: motion short of a whole pixel,
+// scrolling short of a notch (in 1/120 notch), a pen's last place (for its motion), and the
+// keys and buttons held down, let go when the device goes.
+struct LibinputDeviceState {
   double motionRemainderX = 0;
   double motionRemainderY = 0;
   double scrollRemainder = 0;
@@ -67,26 +69,26 @@ class EventTranslator {
   void SetScreenSize(int width, int height);
 
   // One event of a device; records go out as the events complete them.
-  void Feed(DeviceState& device, const input_event& event);
+  void Feed(EvdevDeviceState& device, const input_event& event);
   // The kernel dropped events of the device: the motion of the frame under way is incomplete,
   // so it is dropped too (key states come again from the device's state).
-  static void DropFrame(DeviceState& device);
+  static void DropFrame(EvdevDeviceState& device);
 
   // Motion as libinput gives it: `dx`, `dy` with libinput's acceleration move the pointer,
   // `rawDx`, `rawDy` without it are the motion the stick modes follow.
-  void PointerMotion(DeviceState& device, double dx, double dy, double rawDx, double rawDy);
+  void PointerMotion(LibinputDeviceState& device, double dx, double dy, double rawDx, double rawDy);
   // An absolute pointer or a pen at a place in pixels of the screen; its motion is the
   // difference from its place before, none for the first place after it came near.
-  void PointerAt(DeviceState& device, double x, double y);
+  void PointerAt(LibinputDeviceState& device, double x, double y);
   // A pen went out of reach: its next place is not motion.
-  static void PenLeft(DeviceState& device) { device.penPlaced = false; }
+  static void PenLeft(LibinputDeviceState& device) { device.penPlaced = false; }
   // A key or button by its kernel code, as libinput reports it (no repeats).
-  void KeyChange(DeviceState& device, unsigned code, bool down);
+  void KeyChange(LibinputDeviceState& device, unsigned code, bool down);
   // Scrolling in 1/120 notch, positive forward (away from the user) or right; whole notches go
   // on as wheel records, the rest waits for more in the same direction.
-  void Scroll(DeviceState& device, bool horizontal, double v120);
+  void Scroll(LibinputDeviceState& device, bool horizontal, double v120);
   // Lets go of every key and button the device holds, as when it is unplugged.
-  void ReleaseHeld(DeviceState& device);
+  void ReleaseHeld(LibinputDeviceState& device);
 
   // Puts the pointer on a pixel (held inside the screen) and reports it as a move with `flags`.
   void MoveTo(int x, int y, win::DWORD flags);
@@ -95,8 +97,8 @@ class EventTranslator {
   int ScreenHeight() const { return height_; }
 
  private:
-  void FlushMotion(DeviceState& device);
-  void HandleRelative(DeviceState& device, unsigned code, int value);
+  void FlushMotion(EvdevDeviceState& device);
+  void HandleRelative(EvdevDeviceState& device, unsigned code, int value);
   void HandleKey(unsigned code, int value);
   void DeliverWheel(unsigned message, int notches);
   void DeliverMove(win::DWORD flags);

@@ -22,7 +22,6 @@
 #include "platform/linux/registered_source.h"
 #include "platform/linux/udev_handles.h"
 
-struct libinput_device;
 struct udev_device;
 class QObject;
 class QScreen;
@@ -33,7 +32,8 @@ class UinputPointer;
 
 namespace stickvane::platform::evdev {
 
-class LibinputContext;
+class KernelDevice;
+class LibinputReader;
 
 // Opens with the first registered procedure unless udev cannot be used. A source that can read
 // no mouse still opens: devices may come later, and Problem() says why there is none now.
@@ -68,7 +68,6 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
 
  private:
   friend class RegisteredSource<InputSource>;
-  struct Device;
 
   InputSource(UdevOwner context, UdevMonitorOwner monitor);
   static std::unique_ptr<InputSource> Open();
@@ -81,16 +80,8 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   // `error` holds the system's reason; it is 0 for a device that is simply not wanted.
   bool AddDevice(udev_device* device, int& error);
   void RemoveDevice(const char* node);
-  // Reads a bounded batch of the device's events; false when the device is gone.
-  bool ReadDevice(Device& device);
-  void ReleaseHeld(Device& device);
-  void DropDevice(Device& device);
-  // Takes a bounded batch of libinput's events.
-  void ReadLibinput();
-  // Lets go of a device libinput has let go of by itself.
-  void ForgetLibinputDevice(libinput_device* gone);
-  // Releases what the device holds and takes it from libinput (where `libinputHasIt`).
-  void LetGoOfLibinputDevice(Device& device, bool libinputHasIt);
+  // Lets go of what the device holds, and of the device.
+  void DropDevice(KernelDevice& device);
   void ReadMonitor();
   // Reads every device's waiting events, a bounded batch from each.
   void ReadAll();
@@ -101,10 +92,9 @@ class InputSource final : public RegisteredSource<InputSource>, private RecordSi
   UdevMonitorOwner monitor_;
   std::unique_ptr<QObject> context_;  // owns the connections to Qt's signals
   std::unique_ptr<EventLoopWatch> monitorWatch_;
-  std::unique_ptr<LibinputContext> libinput_;  // before the devices it reads, so it goes last
-  std::unique_ptr<EventLoopWatch> libinputWatch_;
-  std::vector<std::unique_ptr<Device>> devices_;
   EventTranslator translator_;
+  std::unique_ptr<LibinputReader> libinput_;  // before the devices it reads, so it goes last
+  std::vector<std::unique_ptr<KernelDevice>> devices_;
   std::unique_ptr<UinputPointer> pointer_;
   std::string problem_;
 };

@@ -1,5 +1,7 @@
 #include "platform/key_state.h"
 
+#include <linux/input.h>
+
 #include <array>
 
 #include "emulation/press_counter.h"
@@ -47,6 +49,19 @@ std::optional<unsigned> KernelCodeOfSeenKey(std::int32_t code) {
   const std::uint16_t kernel = Seen().kernelCodes[static_cast<std::size_t>(code)];
   if (kernel == 0) return std::nullopt;
   return kernel;
+}
+
+std::optional<unsigned> KernelCodeOf(std::int32_t code) {
+  switch (code) {
+    case vk::kLeftButton:
+      return BTN_LEFT;
+    case vk::kRightButton:
+      return BTN_RIGHT;
+    case vk::kMiddleButton:
+      return BTN_MIDDLE;
+    default:
+      return KernelCodeOfSeenKey(code);
+  }
 }
 
 std::uint32_t PressCount(std::int32_t code) {

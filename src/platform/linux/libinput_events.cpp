@@ -15,8 +15,8 @@ double ForwardV120(double down) {
   return -down;
 }
 
-void Scroll(libinput_event_pointer* pointer, EventTranslator& translator, DeviceState& state,
-            bool wheel) {
+void Scroll(libinput_event_pointer* pointer, EventTranslator& translator,
+            LibinputDeviceState& state, bool wheel) {
   const auto axes = {LIBINPUT_POINTER_AXIS_SCROLL_VERTICAL,
                      LIBINPUT_POINTER_AXIS_SCROLL_HORIZONTAL};
   for (const libinput_pointer_axis axis : axes) {
@@ -30,7 +30,7 @@ void Scroll(libinput_event_pointer* pointer, EventTranslator& translator, Device
 }
 
 void Pointer(libinput_event_type type, libinput_event_pointer* pointer, EventTranslator& translator,
-             DeviceState& state) {
+             LibinputDeviceState& state) {
   switch (type) {
     case LIBINPUT_EVENT_POINTER_MOTION:
       translator.PointerMotion(state, libinput_event_pointer_get_dx(pointer),
@@ -80,7 +80,7 @@ unsigned MouseButtonOfPen(unsigned button) {
 }
 
 void Pen(libinput_event_type type, libinput_event_tablet_tool* tool, EventTranslator& translator,
-         DeviceState& state) {
+         LibinputDeviceState& state) {
   if (type == LIBINPUT_EVENT_TABLET_TOOL_PROXIMITY &&
       libinput_event_tablet_tool_get_proximity_state(tool) ==
           LIBINPUT_TABLET_TOOL_PROXIMITY_STATE_OUT) {
@@ -111,8 +111,8 @@ void Pen(libinput_event_type type, libinput_event_tablet_tool* tool, EventTransl
 }  // namespace
 
 void TranslateLibinputEvent(libinput_event* event, EventTranslator& translator) {
-  auto* state =
-      static_cast<DeviceState*>(libinput_device_get_user_data(libinput_event_get_device(event)));
+  auto* state = static_cast<LibinputDeviceState*>(
+      libinput_device_get_user_data(libinput_event_get_device(event)));
   if (state == nullptr) return;
   const libinput_event_type type = libinput_event_get_type(event);
   switch (type) {

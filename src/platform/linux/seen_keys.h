@@ -16,4 +16,8 @@ void NoteHookCall(HookKind kind, unsigned message, const void* record);
 // source has reported (or a mouse button).
 std::optional<unsigned> KernelCodeOfSeenKey(std::int32_t code);
 
+// The kernel's number of a key as KernelCodeOfSeenKey gives it, or of the mouse's left, right
+// or middle button (BTN_LEFT, BTN_RIGHT, BTN_MIDDLE).
+std::optional<unsigned> KernelCodeOf(std::int32_t code);
+
 }  // namespace stickvane::platform

@@ -396,28 +396,14 @@ void InputSource::InjectAbsoluteMove(const AbsoluteMove& move) {
 }
 
 bool InputSource::IsDownNow(std::int32_t code) {
-  Display* d = display_.get();
-  unsigned buttonMask = 0;
-  switch (code) {
-    case vk::kLeftButton:
-      buttonMask = Button1Mask;
-      break;
-    case vk::kMiddleButton:
-      buttonMask = Button2Mask;
-      break;
-    case vk::kRightButton:
-      buttonMask = Button3Mask;
-      break;
-    default:
-      break;
-  }
-  if (buttonMask != 0) {
+  const std::optional<unsigned> kernelCode = KernelCodeOf(code);
+  if (!kernelCode) return true;
+  if (const unsigned buttonMask = CoreMaskOfKernelButton(*kernelCode); buttonMask != 0) {
     unsigned buttons = 0;
     AskPointer(&buttons);
     return (buttons & buttonMask) != 0;
   }
-  const std::optional<unsigned> kernelCode = KernelCodeOfSeenKey(code);
-  if (!kernelCode) return true;
+  Display* d = display_.get();
   const unsigned keycode = *kernelCode + kKeycodeOffset;
   if (keycode > 255) return true;
   char keys[32] = {};

@@ -1,5 +1,8 @@
 #include "platform/linux/x_button_messages.h"
 
+#include <X11/X.h>
+#include <linux/input.h>
+
 namespace stickvane::platform {
 
 namespace {
@@ -42,6 +45,19 @@ std::optional<MouseMessage> MouseMessageOfXButton(unsigned button, bool down) {
       return MouseMessage{WM_MOUSEHWHEEL, HighWord(kWheelNotch)};
     default:
       return std::nullopt;
+  }
+}
+
+unsigned CoreMaskOfKernelButton(unsigned kernelButton) {
+  switch (kernelButton) {
+    case BTN_LEFT:
+      return Button1Mask;
+    case BTN_MIDDLE:
+      return Button2Mask;
+    case BTN_RIGHT:
+      return Button3Mask;
+    default:
+      return 0;
   }
 }
 

@@ -11,4 +11,8 @@ namespace stickvane::platform {
 // forward. Nothing for any other button.
 std::optional<MouseMessage> MouseMessageOfXButton(unsigned button, bool down);
 
+// The core protocol's state mask of the left, middle or right button by its kernel number
+// (BTN_LEFT, BTN_MIDDLE, BTN_RIGHT); 0 for any other.
+unsigned CoreMaskOfKernelButton(unsigned kernelButton);
+
 }  // namespace stickvane::platform

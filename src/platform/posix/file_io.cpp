@@ -20,37 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reads the descriptor through a small buffer; a failed read throws, which the stream turns
-// into its bad state.
-class DescriptorBuffer : public std::streambuf {
- public:
-  explicit DescriptorBuffer(int fd) : fd_(fd) {}
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    ssize_t count;
-    do {
-      count = ::read(fd_.get(), buffer_, sizeof buffer_);
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) throw std::ios_base::failure("read failed");
-    if (count == 0) return traits_type::eof();
-    setg(buffer_, buffer_, buffer_ + count);
-    return traits_type::to_int_type(buffer_[0]);
-  }
-
- private:
-  UniqueFd fd_;
-  char buffer_[4096];
-};
-
-class DescriptorStream : public std::istream {
- public:
-  explicit DescriptorStream(int fd) : std::istream(nullptr), buffer_(fd) { rdbuf(&buffer_); }
-
- private:
-  DescriptorBuffer buffer_;
-};
+long ReadSome(int fd, char* buffer, std::size_t size) {
+  ssize_t count;
+  do {
+    count = ::read(fd, buffer, size);
+  } while (count < 0 && errno == EINTR);
+  return static_cast<long>(count);
+}
+using DescriptorStream = detail::OwnedReadStream<UniqueFd, ReadSome>;
 
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -92,7 +69,7 @@ OpenedFile OpenRegularFile(const fs::path& path) {
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return {nullptr, "The file cannot be opened for reading."};
   }
-  return {std::make_unique<DescriptorStream>(owner.release()), {}};
+  return {std::make_unique<DescriptorStream>(std::move(owner)), {}};
 }
 
 bool ReplaceFileContents(const fs::path& path, std::string_view text) {

@@ -18,36 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reads the handle through a small buffer; a failed read throws, which the stream turns into
-// its bad state.
-class HandleBuffer : public std::streambuf {
- public:
-  explicit HandleBuffer(HANDLE handle) : handle_(handle) {}
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    DWORD count = 0;
-    if (!ReadFile(handle_.get(), buffer_, sizeof buffer_, &count, nullptr)) {
-      throw std::ios_base::failure("read failed");
-    }
-    if (count == 0) return traits_type::eof();
-    setg(buffer_, buffer_, buffer_ + count);
-    return traits_type::to_int_type(buffer_[0]);
-  }
-
- private:
-  UniqueHandle handle_;
-  char buffer_[4096];
-};
-
-class HandleStream : public std::istream {
- public:
-  explicit HandleStream(HANDLE handle) : std::istream(nullptr), buffer_(handle) { rdbuf(&buffer_); }
-
- private:
-  HandleBuffer buffer_;
-};
+long ReadSome(HANDLE handle, char* buffer, std::size_t size) {
+  DWORD count = 0;
+  if (!ReadFile(handle, buffer, static_cast<DWORD>(size), &count, nullptr)) return -1;
+  return static_cast<long>(count);
+}
+using HandleStream = detail::OwnedReadStream<UniqueHandle, ReadSome>;
 
 // Another program (an indexer, a virus scanner) may hold the file open for a moment.
 bool BrieflyHeld(DWORD error) {
@@ -153,7 +129,7 @@ OpenedFile OpenRegularFile(const fs::path& path) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!handle) return {nullptr, "The file cannot be opened for reading."};
   if (GetFileType(handle.get()) != FILE_TYPE_DISK) return {nullptr, "It is not a regular file."};
-  return {std::make_unique<HandleStream>(handle.release()), {}};
+  return {std::make_unique<HandleStream>(std::move(handle)), {}};
 }
 
 bool ReplaceFileContents(const fs::path& path, std::string_view text) {
