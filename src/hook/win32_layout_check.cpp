@@ -18,6 +18,7 @@
   X(SM_CYSCREEN)               \
   X(WH_KEYBOARD_LL)            \
   X(WH_MOUSE_LL)               \
+  X(WHEEL_DELTA)               \
   X(WM_MOUSEMOVE)              \
   X(WM_LBUTTONDOWN)            \
   X(WM_LBUTTONUP)              \

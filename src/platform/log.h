@@ -7,7 +7,7 @@
 // that run the whole program.
 //   linux/log.cpp  standard error, where whoever started the program from a terminal (or the
 //                  session's journal) sees it
-//   win32/log.cpp  the debugger output (OutputDebugStringW), read by a debugger or DebugView
+//   win32/log.cpp  the debugger output (OutputDebugStringA), read by a debugger or DebugView
 //   fake/log.cpp   each line recorded
 #include <string_view>
 

@@ -208,6 +208,22 @@ TEST_F(X11PlatformTest, ButtonsAndTheWheelReachTheHook) {
   EXPECT_EQ(std::int32_t{status_->WheelTotal}, total + 240);
 }
 
+// As on Windows, where an injected move joins the input behind what came before it: a key
+// pressed before the move reaches the hook before the move's call returns, and the record ends
+// at the injected place.
+TEST_F(X11PlatformTest, InputFromBeforeAnInjectedMoveReachesTheHookFirst) {
+  Xdotool("mousemove 100 900");
+  ASSERT_TRUE(PumpUntil([&] { return PointerAt(100, 900); }));
+  // xdotool has ended: the server has sent the press, which no event loop has handed on.
+  Xdotool("keydown b");
+  SystemPointer pointer;
+  pointer.MoveAbsolute({32768, 32768});
+  EXPECT_TRUE(Down('B'));
+  EXPECT_TRUE(PointerAt(640, 512)) << MouseX() << "," << MouseY();
+  Xdotool("keyup b");
+  ASSERT_TRUE(PumpUntil([&] { return !Down('B'); }));
+}
+
 TEST_F(X11PlatformTest, AnInjectedMoveReachesTheHookBeforeTheCallReturns) {
   Xdotool("mousemove 100 900");
   ASSERT_TRUE(PumpUntil([&] { return PointerAt(100, 900); }));

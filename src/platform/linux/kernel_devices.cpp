@@ -28,12 +28,12 @@ EvdevDevice::EvdevDevice(std::string node, linux_input::UniqueFd fd, linux_input
                          DeviceRoles roles, EventTranslator& translator,
                          std::function<void(EvdevDevice&)> dropped)
     : KernelDevice(std::move(node), std::move(fd), std::move(evdev), roles),
-      translator_(translator),
-      dropped_(std::move(dropped)) {
+      translator_(translator) {
   state_.hiResWheel = libevdev_has_event_code(Evdev(), EV_REL, REL_WHEEL_HI_RES) != 0;
   state_.hiResHWheel = libevdev_has_event_code(Evdev(), EV_REL, REL_HWHEEL_HI_RES) != 0;
-  watch_ = std::make_unique<EventLoopWatch>(Fd(), [this] {
-    if (!Read()) dropped_(*this);
+  // The handler may destroy this device, and with it its own copy of the handler.
+  watch_ = std::make_unique<EventLoopWatch>(Fd(), [this, dropped = std::move(dropped)] {
+    if (!Read()) dropped(*this);
   });
 }
 

@@ -73,7 +73,6 @@ class EvdevDevice final : public KernelDevice {
 
  private:
   EventTranslator& translator_;
-  std::function<void(EvdevDevice&)> dropped_;
   EvdevDeviceState state_;
   bool syncing_ = false;  // catching up with the device's state after the kernel dropped events
   std::unique_ptr<EventLoopWatch> watch_;  // last, so it stops watching before the close

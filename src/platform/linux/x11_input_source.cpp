@@ -270,6 +270,12 @@ void InputSource::CatchUp(CatchUpReach reach) {
                       (readEvents && warps_->TakeWarps());
   if (!sentToo && !motionPending_ && !warped && !positionStale_) return;
   const std::optional<win::POINT> position = AskPointer();
+  // The answer brought more than a catch-up hands on: the place comes after the rest, and is
+  // asked again once the batches have caught up.
+  if (flooded_) {
+    positionStale_ = true;
+    return;
+  }
   if (position) ReportMove(*position, motionPending_);
   motionPending_ = false;
   positionStale_ = false;
