@@ -1,17 +1,13 @@
 #include "app/joystick_engine.h"
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
-#include "config/profile_matching.h"
 #include "platform/hook_watch.h"
 #include "platform/input_hooks.h"
 #include "platform/joystick_device.h"
 #include "platform/key_state.h"
 #include "platform/log.h"
 #include "platform/running_programs.h"
-#include "ui/application.h"
 
 namespace stickvane {
 
@@ -76,6 +72,8 @@ void JoystickEngine::End() {
 }
 
 void JoystickEngine::Apply(const CompiledSettings& settings, bool wholeSetup) {
+  // Start-up applies settings only once the record is known; settings applied before that have
+  // nothing to store the wheel's step count into and wait for the next ones.
   InputStatus* status = hooks_.Status();
   if (status == nullptr) return;
   emulation_.tables = settings.tables;

@@ -99,6 +99,7 @@ class JoystickEngine {
   MotionInput TakeMotion();
   // What the program needs of the input, for the source to weigh its costs by.
   void TellInputNeeds();
+  // `ms` within kReportIntervalMin..kReportIntervalMax, as the compiled settings hold it.
   void SetReportInterval(std::int32_t ms);
   void CatchUpBetweenTicks();
   void SendInputReport();

@@ -1,7 +1,6 @@
 // Reports between ticks: with a report interval under the tick's 50 ms, a change of input
 // reaches the joystick as soon as the message loop has taken it (a burst whole), and no sooner
 // than the interval after the report before. The tick goes on as ever.
-#include <algorithm>
 #include <cstring>
 
 #include "app/joystick_engine.h"
@@ -19,7 +18,7 @@ void JoystickEngine::TellInputNeeds() {
 }
 
 void JoystickEngine::SetReportInterval(std::int32_t ms) {
-  reportIntervalMs_ = std::clamp(ms, kReportIntervalMin, kReportIntervalMax);
+  reportIntervalMs_ = ms;
   const bool between = ReportsBetweenTicks();
   ui::Application* application = ui::Application::Instance();
   if (between && application != nullptr) {

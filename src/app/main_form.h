@@ -121,6 +121,9 @@ class TfrmMain final : public ui::Form, private EngineHost {
   // Compiles the settings the controls hold and hands them to the engine; `wholeSetup` as the
   // engine takes it.
   void ApplySettings(const Settings& settings, bool wholeSetup);
+  // Writes a whole setup (a file, a profile, what a profile gave back) into the controls and
+  // applies it.
+  void TakeWholeSetup(const Settings& settings);
   // Ends the input hold of the last capture once the key or button that ended it is up; before
   // each tick.
   void BeforeTick() override;
@@ -130,7 +133,7 @@ class TfrmMain final : public ui::Form, private EngineHost {
   // The engine's profile switch, on the window's side.
   Settings CurrentSettings() const override { return ReadSettings(); }
   bool LoadProfile(const Profile& profile) override;
-  void RestoreSettings(const Settings& settings) override;
+  void RestoreSettings(const Settings& settings) override { TakeWholeSetup(settings); }
   void ShowProfileInForce(const std::string& program) override;
   bool WantsEveryProgram() const override { return ProfilesPageShowing(); }
   void ProfilesLooked() override { ShowProfilesPage(); }

@@ -11,12 +11,6 @@ bool TfrmMain::LoadProfile(const Profile& profile) {
   return LoadConfig(file, "The profile of " + profile.program + ", " + file + ":");
 }
 
-void TfrmMain::RestoreSettings(const Settings& settings) {
-  WriteSettings(settings);
-  // A whole setup comes back, as a load brings one.
-  ApplySettings(ReadSettings(), true);
-}
-
 void TfrmMain::ShowProfileInForce(const std::string& program) {
   SetCaption(program.empty() ? "Stickvane" : "Stickvane - " + program);
 }

@@ -49,10 +49,13 @@ void TfrmMain::sbnConfigApplyClick(ui::Component* sender) {
 }
 
 void TfrmMain::ApplySettings(const Settings& settings, bool wholeSetup) {
-  // Start-up compiles only once the record is known; a compilation without it has nothing to
-  // store the wheel step count into and waits for the next one.
-  if (engine_.Status() == nullptr) return;
   engine_.Apply(CompileAll(settings), wholeSetup);
+}
+
+void TfrmMain::TakeWholeSetup(const Settings& settings) {
+  WriteSettings(settings);
+  // What the controls hold, as every apply takes it.
+  ApplySettings(ReadSettings(), true);
 }
 
 void TfrmMain::WriteRow(MappingPage page, int row, const MappingRow& values) {
@@ -112,8 +115,7 @@ bool TfrmMain::LoadConfig(const std::string& fileName, std::string_view source) 
     ShowWarning(LoadFailureMessage(result.error, source));
     return false;
   }
-  WriteSettings(*result.settings);
-  ApplySettings(ReadSettings(), true);
+  TakeWholeSetup(*result.settings);
   return true;
 }
 

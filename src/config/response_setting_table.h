@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "config/response_settings.h"
+#include "hook/input_status.h"
 
 namespace stickvane {
 
@@ -60,8 +61,6 @@ inline std::int32_t& ReportInterval(ResponseSettings& s) {
 }
 }  // namespace setting_fields
 
-inline constexpr std::int32_t kKeyCodeMax = 255;
-
 inline constexpr std::array kResponseSettingRows = {
     ResponseSettingRow{"roll.deadzone", SettingForm::Whole, kDeadzoneMin, kDeadzoneMax, 0, "%",
                        "Deadzone", "RollDeadzone", true,
@@ -83,7 +82,7 @@ inline constexpr std::array kResponseSettingRows = {
                        setting_fields::OfAxis<2, &AxisResponseSetting::curve>},
     ResponseSettingRow{"throttle.deadzone", SettingForm::Whole, kDeadzoneMin, kDeadzoneMax, 0, "%",
                        "Idle deadzone", "Throttle", true, setting_fields::ThrottleDeadzone},
-    ResponseSettingRow{"pause.key", SettingForm::KeyCode, 0, kKeyCodeMax, 0, "", "Pause key",
+    ResponseSettingRow{"pause.key", SettingForm::KeyCode, 0, kKeyCount - 1, 0, "", "Pause key",
                        "Pause", true, setting_fields::PauseKey},
     ResponseSettingRow{"stick.mode", SettingForm::Mode, 0,
                        static_cast<std::int32_t>(kStickModeNames.size()) - 1, 0, "", "Moved by",

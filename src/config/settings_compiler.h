@@ -22,7 +22,8 @@ struct MappingControlId {
 // it changed the row's action, which the window then shows without compiling again.
 bool ApplySenderRule(Settings& settings, std::optional<MappingControlId> sender);
 
-// Everything the run-time takes from the settings, compiled in one go whenever they change.
+// Everything the run-time takes from the settings, compiled in one go whenever they change;
+// each value within its range.
 struct CompiledSettings {
   MappingTables tables;
   std::uint16_t wheelSteps = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "platform/linux/libinput_events.h"
 
@@ -86,8 +87,14 @@ bool EvdevDevice::SaysDown(unsigned code) const {
 
 LibinputDevice::LibinputDevice(std::string node, linux_input::UniqueFd fd,
                                linux_input::EvdevPtr evdev, DeviceRoles roles,
-                               LibinputReader& reader)
-    : KernelDevice(std::move(node), std::move(fd), std::move(evdev), roles), reader_(reader) {}
+                               LibinputReader& reader, libinput_device* device)
+    : KernelDevice(std::move(node), std::move(fd), std::move(evdev), roles),
+      reader_(reader),
+      device_(device) {
+  // Its events find their state through it.
+  libinput_device_set_user_data(device_, &state_);
+  reader_.devices_.push_back(this);
+}
 
 LibinputDevice::~LibinputDevice() {
   std::erase(reader_.devices_, this);
@@ -120,15 +127,11 @@ std::unique_ptr<LibinputDevice> LibinputReader::Add(const std::string& node,
                                                     linux_input::EvdevPtr& evdev,
                                                     const DeviceRoles& roles) {
   if (!context_.Valid()) return nullptr;
-  std::unique_ptr<LibinputDevice> device(
-      new LibinputDevice(node, std::move(fd), std::move(evdev), roles, *this));
-  device->device_ = context_.Add(node.c_str(), device->Fd(), &device->state_);
-  if (device->device_ == nullptr) {
-    device->GiveBack(fd, evdev);
-    return nullptr;
-  }
-  devices_.push_back(device.get());
-  return device;
+  // No event of it is read before the device takes it over.
+  libinput_device* added = context_.Add(node.c_str(), fd.get(), nullptr);
+  if (added == nullptr) return nullptr;
+  return std::unique_ptr<LibinputDevice>(
+      new LibinputDevice(node, std::move(fd), std::move(evdev), roles, *this, added));
 }
 
 void LibinputReader::Read() {

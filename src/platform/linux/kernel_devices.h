@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/handle_owner.h"
@@ -44,11 +43,6 @@ class KernelDevice {
  protected:
   int Fd() const { return fd_.get(); }
   libevdev* Evdev() const { return evdev_.get(); }
-  // Hands the descriptor and libevdev's device back, for another reader.
-  void GiveBack(linux_input::UniqueFd& fd, linux_input::EvdevPtr& evdev) {
-    fd = std::move(fd_);
-    evdev = std::move(evdev_);
-  }
 
  private:
   std::string node_;
@@ -95,8 +89,9 @@ class LibinputDevice final : public KernelDevice {
 
  private:
   friend class LibinputReader;
+  // `device`: libinput's, as it took the descriptor.
   LibinputDevice(std::string node, linux_input::UniqueFd fd, linux_input::EvdevPtr evdev,
-                 DeviceRoles roles, LibinputReader& reader);
+                 DeviceRoles roles, LibinputReader& reader, libinput_device* device);
   // Lets go of what it holds and of libinput's device (`libinputHasIt`: libinput has not let
   // it go by itself).
   void LetGo(bool libinputHasIt);
@@ -115,8 +110,8 @@ class LibinputReader {
 
   // False when libinput could not be set up; then no device is read through it.
   bool Valid() const { return context_.Valid(); }
-  // The device read through libinput; null when libinput does not take it, and `fd` and
-  // `evdev` are the caller's again.
+  // The device read through libinput, made of `fd` and `evdev`; null when libinput does not
+  // take it, and both stay the caller's.
   std::unique_ptr<LibinputDevice> Add(const std::string& node, linux_input::UniqueFd& fd,
                                       linux_input::EvdevPtr& evdev, const DeviceRoles& roles);
   // Takes a bounded batch of libinput's events.

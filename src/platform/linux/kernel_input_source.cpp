@@ -4,7 +4,6 @@
 #include <libevdev/libevdev.h>
 #include <libudev.h>
 #include <linux/input.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QGuiApplication>

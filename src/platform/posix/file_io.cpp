@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ios>
 #include <random>
-#include <streambuf>
 
 #include "platform/file_io_parts.h"
 #include "platform/posix/unique_fd.h"

@@ -2,9 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <ios>
 #include <random>
-#include <streambuf>
 
 #include "platform/file_io.h"
 #include "platform/file_io_parts.h"
